@@ -1,0 +1,25 @@
+// The drawing window: the black canvas on which figures are drawn.
+#pragma once
+
+#include <string>
+
+#include "app/Module1.h"
+#include "platform/Forms.h"
+
+class FrmTegn : public platform::Form {
+ public:
+  FrmTegn();
+
+  // Public operations, in the order of the window's interface.
+  void GemBillede(const std::string& fileName);  // saves the persistent image
+  void TegnBoks();                               // one filled box over the window
+  void TegnBaggrund();                           // paints the background grid
+  void CycloPSet(Integer X, Integer Y, Long forgrundsfarve);
+  void SætFarve(Single xkoord, Single ykoord);
+  void Tegn(bool IsPreview);
+  void SavePic(const std::string& fileName);
+  void LoadPic(const std::string& fileName);
+
+  // Event handlers.
+  void Form_Unload();
+};

@@ -1,0 +1,16 @@
+#include "panel/FrmIndstil.h"
+
+FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
+  setCaption("Parameters");
+  fixedBorder = true;
+  move(9450, 1620, 3750, 8310);
+}
+
+std::array<platform::TextBox*, 26> FrmIndstil::parameterBoxes() {
+  return {&txtAmplitudeX,   &txtFrequencyX,   &txtAmplitudeY,  &txtFrequencyY,  &txtPower1X,
+          &txtPower2X,      &txtPower1Y,      &txtPower2Y,     &txtRotationX,   &txtStretchX,
+          &txtRotationY,    &txtStretchY,     &txtRadiusX,     &txtRadiusY,     &txtOffsetX,
+          &txtOffsetY,      &txtSpiralFixedX, &txtSpiralFixedY, &txtSpiralMoveX, &txtSpiralMoveY,
+          &txtCycloX,       &txtCycloY,       &txtCycloPowerX, &txtCycloPowerY, &txtCombineX,
+          &txtCombineY};
+}

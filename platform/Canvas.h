@@ -1,0 +1,155 @@
+// The drawing surface of a window: our own 32-bit pixel buffer.
+//
+// Coordinates are twips (15 to a pixel) with the origin at the top left of
+// the window's inside. Every primitive touches each of its pixels exactly
+// once, so an XOR figure drawn twice leaves the image as it was. The
+// persistent image is what pictures are saved from; while it is switched off
+// drawing goes only to what is shown, and is lost at the next clear.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// A colour as the program holds it: red + 256 * green + 65536 * blue.
+using Color = std::uint32_t;
+
+constexpr int TwipsPerPixel = 15;
+
+// The two-operand raster operations, numbered as the pen-mode list numbers
+// them (1 blackness ... 13 copy pen ... 16 whiteness).
+enum DrawMode : int {
+  Blackness = 1, NotMergePen, MaskNotPen, NotCopyPen, MaskPenNot, Invert, XorPen,
+  NotMaskPen, MaskPen, NotXorPen, Nop, MergeNotPen, CopyPen, MergePenNot, MergePen, Whiteness
+};
+
+enum DrawStyle : int { Solid = 0, Dash, Dot, DashDot, DashDotDot, Transparent, InsideSolid };
+
+enum FillStyle : int {
+  FillSolid = 0, FillTransparent, FillHorizontal, FillVertical, FillUpwardDiagonal,
+  FillDownwardDiagonal, FillCross, FillDiagonalCross
+};
+
+// A plain picture: pixels as 0xffRRGGBB (the layout Qt's RGB32 images use),
+// row after row from the top.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  Bitmap() = default;
+  Bitmap(int w, int h, std::uint32_t fill = 0xff000000u);
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  bool operator==(const Bitmap&) const = default;
+};
+
+// Converts between the program's colour and the pixel layout.
+constexpr std::uint32_t ToPixel(Color c) {
+  return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
+}
+constexpr Color FromPixel(std::uint32_t p) {
+  return ((p >> 16) & 0xffu) | (p & 0xff00u) | ((p & 0xffu) << 16);
+}
+
+// One pixel of the raster operation `mode` with pen colour `pen` (pixel
+// layout) over destination `dst`.
+std::uint32_t ApplyMode(int mode, std::uint32_t pen, std::uint32_t dst);
+
+struct PixelRect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  bool empty() const { return right <= left || bottom <= top; }
+};
+
+class Canvas {
+ public:
+  Canvas();
+
+  // Size of the inside in pixels. Growing keeps what was drawn; the
+  // persistent image never shrinks, so a window made smaller and larger
+  // again still shows its drawing.
+  void resize(int widthPx, int heightPx);
+  int widthPx() const { return width_; }
+  int heightPx() const { return height_; }
+
+  // Drawing properties. The setters refuse values the old platform refused
+  // (vb::ErrInvalidProperty): a mode outside 1..16, a width below 1, a style
+  // outside 0..6, a fill style outside 0..7.
+  int drawMode() const { return drawMode_; }
+  void setDrawMode(int mode);
+  int drawWidth() const { return drawWidth_; }
+  void setDrawWidth(int width);
+  int drawStyle() const { return drawStyle_; }
+  void setDrawStyle(int style);
+  int fillStyle() const { return fillStyle_; }
+  void setFillStyle(int style);
+  Color fillColor() const { return fillColor_; }
+  void setFillColor(Color c) { fillColor_ = c; }
+  Color foreColor() const { return foreColor_; }
+  void setForeColor(Color c) { foreColor_ = c; }
+  Color backColor() const { return backColor_; }
+  // Setting the background colour clears the surface, as it always did.
+  void setBackColor(Color c);
+
+  // The persistent-image switch.
+  bool autoRedraw() const { return autoRedraw_; }
+  void setAutoRedraw(bool on);
+
+  // Primitives, in twips, drawn with the current mode, width and style.
+  void pset(double x, double y, Color c);
+  void line(double x1, double y1, double x2, double y2, Color c);
+  // Box outline; its inside takes the fill style and fill colour.
+  void box(double x1, double y1, double x2, double y2, Color c);
+  // Box filled solid in the line colour.
+  void boxFilled(double x1, double y1, double x2, double y2, Color c);
+  // Circle (aspect 1) or ellipse: below 1 the horizontal half-axis is r and
+  // the vertical r * aspect; above 1 the vertical is r and the horizontal
+  // r / aspect. The inside takes the fill style and fill colour.
+  void circle(double x, double y, double r, Color c, double aspect = 1.0);
+  // Removes everything drawn; shows the background colour, or the
+  // background picture where there is one.
+  void cls();
+
+  // Background picture, kept by cls(); drawn at the top left.
+  void setPicture(const Bitmap& picture);
+  void clearPicture();
+  bool hasPicture() const { return hasPicture_; }
+
+  // What a saved picture holds, and what the screen shows.
+  const Bitmap& image() const { return image_; }
+  const Bitmap& shown() const { return autoRedraw_ ? image_ : screen_; }
+  // The colour shown at a pixel (for tests and the colour picker).
+  Color pixel(int x, int y) const { return FromPixel(shown().at(x, y)); }
+
+  // Changed area since the last call, for the window to repaint.
+  PixelRect takeDirty();
+  // Called when the surface goes from clean to dirty.
+  std::function<void()> onDirty;
+
+ private:
+  Bitmap& target() { return autoRedraw_ ? image_ : screen_; }
+  void markDirty(int x0, int y0, int x1, int y1);
+  void fillWithBackground(Bitmap& b);
+
+  int width_ = 0, height_ = 0;
+  int drawMode_ = CopyPen;
+  int drawWidth_ = 1;
+  int drawStyle_ = Solid;
+  int fillStyle_ = FillTransparent;
+  Color fillColor_ = 0;
+  Color foreColor_ = 0;
+  Color backColor_ = 0xffffff;
+  bool autoRedraw_ = false;
+  bool hasPicture_ = false;
+  Bitmap picture_;
+  Bitmap image_;   // the persistent image
+  Bitmap screen_;  // what is shown while the persistent image is off
+  PixelRect dirty_;
+  bool isDirty_ = false;
+
+  friend class CanvasPainter;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/Numeric.h"
+
+#include <utility>
+
+namespace vb {
+
+const char* Description(int number) noexcept {
+  switch (number) {
+    case ErrInvalidCall: return "Invalid procedure call or argument";
+    case ErrOverflow: return "Overflow";
+    case ErrDivisionByZero: return "Division by zero";
+    case ErrTypeMismatch: return "Type mismatch";
+    case ErrBadFileName: return "Bad file name or number";
+    case ErrFileNotFound: return "File not found";
+    case ErrInputPastEnd: return "Input past end of file";
+    case ErrPathNotFound: return "Path not found";
+    case ErrInvalidProperty: return "Invalid property value";
+    case ErrInvalidPicture: return "Invalid picture";
+    case ErrCancel: return "Cancel was selected.";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+Error::Error(int number) : number_(number), description_(Description(number)) {}
+Error::Error(int number, std::string description)
+    : number_(number), description_(std::move(description)) {}
+
+void Raise(int number) { throw Error(number); }
+void Raise(int number, std::string description) { throw Error(number, std::move(description)); }
+
+}  // namespace vb

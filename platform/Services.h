@@ -1,0 +1,63 @@
+// What the program asks of the machine it runs on: the event loop, message
+// boxes, the random generator, the screen, the program's folder, pictures on
+// disk and ending the process. The Qt side installs the real services; tests
+// install their own to script answers and count calls.
+#pragma once
+
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+class Form;
+
+enum MsgBoxButtons : int { OkOnly = 0, YesNo = 4 };
+enum MsgBoxResult : int { ResultOk = 1, ResultYes = 6, ResultNo = 7 };
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // Lets pending events run (nested inside the caller), as DoEvents did.
+  virtual void yield() {}
+
+  // A modal message box. An empty title shows the program's name.
+  virtual int msgBox(const std::string& prompt, int buttons, const std::string& title);
+
+  // The next value in [0, 1) of the one shared generator.
+  virtual double rnd();
+  // Seeds the generator from the clock.
+  virtual void randomize();
+
+  // The screen's size in twips.
+  virtual double screenWidth() { return 1920.0 * TwipsPerPixel; }
+  virtual double screenHeight() { return 1080.0 * TwipsPerPixel; }
+
+  // The folder the program was started from, without a trailing separator.
+  virtual std::string appPath();
+
+  // Pictures as Windows bitmap files. Failures are vb::Error values.
+  virtual void savePicture(const Bitmap& picture, const std::string& path);
+  virtual Bitmap loadPicture(const std::string& path);
+
+  // Gives a window its view on the screen; called when a window without
+  // one is first shown. Headless, windows have no view.
+  virtual void attach(Form&) {}
+
+  // Ends the process at once: nothing is saved, no handler runs.
+  [[noreturn]] virtual void endProcess();
+
+ protected:
+  unsigned long long seed_ = 0x2545F4914F6CDD1DULL;
+};
+
+Services& services();
+// Installs `s` (not owned) as the services; nullptr goes back to the
+// headless defaults.
+void setServices(Services* s);
+
+// Joins a folder and a file name with the platform's separator.
+std::string JoinPath(const std::string& folder, const std::string& file);
+
+}  // namespace platform
