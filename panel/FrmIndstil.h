@@ -22,6 +22,20 @@ class FrmIndstil : public platform::Form {
   // Runs the panel's load handler: start values, lists, layout.
   void Form_Load();
 
+  // The panel's own handlers.
+  void Command3_Click();   // Clean
+  void Command17_Click();  // Autorun, or Stop while a figure set-up runs
+  void lstPenstyle_Click();
+  void Label12_Click();
+  void Form_MouseDown(int Button, int Shift, double X, double Y);
+  void Form_Unload();
+
+  // Parameter entry handlers.
+  void ParameterBox_Change();  // the one Change handler of the 26 boxes
+  void OptionSwitch_Click();   // the ten option switches
+  void QuadrantSwitch_Click(platform::CheckBox& box, Integer& hideFlag);
+  void chkAutoClean_Click();
+
   using TextBox = platform::TextBox;
   using CheckBox = platform::CheckBox;
   using ScrollBar = platform::ScrollBar;

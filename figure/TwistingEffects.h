@@ -1,0 +1,14 @@
+// The 30 twisting effects that bend each point of a figure.
+#pragma once
+
+#include "app/Module1.h"
+
+// The new X of effect 1..30 for the point (X, Y); fails with a vb::Error.
+Single TwistNewX(const TwistSettingsRecord& s, Single X, Single Y);
+// The new Y; `Xnew` is the new X (or the old X when the new X failed).
+Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew);
+
+// The curve engine's twisting step: the new X, then the new Y, each a step
+// of its own that keeps the old value when its formula fails. Effects
+// outside 1..30 leave the point as it is.
+void TwistPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept;
