@@ -1,6 +1,7 @@
 // A form's window: what it paints, where it stands, the mouse on its free
 // area, closing it, and the form going away under its own handlers.
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -57,11 +58,15 @@ TEST_F(FormViewTest, ReportsTheRealBorderSoTheInsideIsWhatIsShown) {
   const QRect outer = w->frameGeometry();
   const double borderW = (outer.width() - w->width()) * 15.0;
   const double borderH = (outer.height() - w->height()) * 15.0;
-  EXPECT_GT(borderW, 0);
-  EXPECT_LT(f.scaleWidth(), f.width());
-  EXPECT_LT(f.scaleHeight(), f.height());
+  // The model's border starts at a guess that no window system here draws.
   EXPECT_EQ(f.width() - f.scaleWidth(), borderW);
   EXPECT_EQ(f.height() - f.scaleHeight(), borderH);
+  // Offscreen windows have a border; X without a window manager has none.
+  if (QGuiApplication::platformName() == "offscreen") {
+    EXPECT_GT(borderW, 0);
+    EXPECT_LT(f.scaleWidth(), f.width());
+    EXPECT_LT(f.scaleHeight(), f.height());
+  }
   // The outer place and size are the program's; the inside gave way.
   EXPECT_EQ(outer, QRect(100, 100, 400, 300));
   EXPECT_EQ(w->width(), std::lround(f.scaleWidth() / 15));
