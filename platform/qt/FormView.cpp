@@ -276,7 +276,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   const Bitmap& b = canvas.shown();
   QRect src = area & QRect(0, 0, std::min(b.width, canvas.widthPx()),
                            std::min(b.height, canvas.heightPx()));
-  if (!src.isEmpty()) {
+  if (!src.isEmpty() && b.pixels.size() >= static_cast<std::size_t>(b.width) * b.height) {
     // Wraps the pixels without copying them; the image lives only here.
     QImage image(reinterpret_cast<const uchar*>(b.pixels.data()), b.width, b.height,
                  static_cast<qsizetype>(b.width) * 4, QImage::Format_RGB32);

@@ -160,6 +160,21 @@ TEST_F(ControlViewTest, ModelUpdatesLeaveTheCaretAlone) {
   EXPECT_EQ(edit->toolTip(), "step with + and -");
 }
 
+TEST_F(ControlViewTest, LeavingATextBoxRunsLostFocusOnce) {
+  ControlsForm f;
+  int lost = 0;
+  f.box.onLostFocus = [&] { ++lost; };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_EQ(lost, 0);
+  widgetOf(f.combo)->setFocus();
+  EXPECT_EQ(lost, 1);
+  widgetOf(f.check)->setFocus();
+  EXPECT_EQ(lost, 1);
+}
+
 // ---------------------------------------------------------------- check box
 
 TEST_F(ControlViewTest, CheckBoxStatesMapBothWays) {
