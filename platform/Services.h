@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/Numeric.h"
 
 namespace platform {
 
@@ -16,9 +17,8 @@ class Form;
 enum MsgBoxButtons : int { OkOnly = 0, YesNo = 4 };
 enum MsgBoxResult : int { ResultOk = 1, ResultYes = 6, ResultNo = 7 };
 
-// Failure numbers of the services that Numeric.h does not list; the errors
-// carry their own descriptions.
-enum ServiceErrorNumber : int { ErrPermissionDenied = 70, ErrPrinterError = 482 };
+using vb::ErrPermissionDenied;
+using vb::ErrPrinterError;
 
 // What a file dialog shows when it opens.
 struct FileRequest {
