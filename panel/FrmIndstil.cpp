@@ -4,6 +4,7 @@ FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   setCaption("Parameters");
   fixedBorder = true;
   move(9450, 1620, 3750, 8310);
+  LayOutControls();
 }
 
 std::array<platform::TextBox*, 26> FrmIndstil::parameterBoxes() {
