@@ -4,8 +4,11 @@
 #include "app/Module1.h"
 
 // The new X of effect 1..30 for the point (X, Y); fails with a vb::Error.
+// Any other effect number gives X back.
 Single TwistNewX(const TwistSettingsRecord& s, Single X, Single Y);
-// The new Y; `Xnew` is the new X (or the old X when the new X failed).
+// The new Y; `Xnew` is the new X (or the old X when the new X failed), and
+// it is the only x that the Y formulas read. Fails with a vb::Error; any
+// other effect number gives Y back.
 Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew);
 
 // The curve engine's twisting step: the new X, then the new Y, each a step

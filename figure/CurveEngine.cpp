@@ -1,0 +1,349 @@
+// The curve engine: walks the step index over the figure's turns, evaluates
+// each point, colours it and hands it to the plotter.
+//
+// Every numbered step is guarded on its own: a failing step keeps the value
+// it would have set and the run goes on, so one overflowing coordinate drops
+// one point instead of the figure.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Module1.h"
+#include "colour/ColourEffects.h"
+#include "drawing_window/FrmTegn.h"
+#include "figure/CurveEngine.h"
+#include "figure/TwistingEffects.h"
+#include "panel/FrmIndstil.h"
+#include "platform/Services.h"
+
+using namespace Module1;
+using vb::Try;
+
+namespace {
+
+// Values of one run. They live on between runs because a step that fails at
+// the start of a run keeps what the last run left.
+struct RunValues {
+  Long CurvePeriod = 0;
+  Single OuterAmplitudeX = 0, InnerAmplitudeX = 0, OuterAmplitudeY = 0, InnerAmplitudeY = 0;
+  bool AltPower = false, AltSpiralX = false, AltSpiralY = false;
+  bool PropellerX = false, PropellerY = false;
+  bool QuadrantFilterOn = false;
+  bool XMirror = false, YMirror = false;
+  Single CurveX = 0, CurveY = 0;
+  Double WindowX = 0, WindowY = 0;
+};
+RunValues run;
+
+bool StartsWithPlus(const platform::TextBox& box) {
+  return !box.text().empty() && box.text().front() == '+';
+}
+
+bool On(const platform::CheckBox& box) { return box.value() == 1; }
+
+// Draws r in [0, 1) and scales it to a whole number below `range`.
+Integer RandomBelow(double range) {
+  return static_cast<Integer>(vb::Int(platform::services().rnd() * range));
+}
+
+void RandomBackground() {
+  DrawingColors.BackgroundColor = static_cast<Long>(vb::Int(platform::services().rnd() * 16777216.0));
+}
+
+void RandomSingleColour() {
+  for (ColorChannelSettings* c : {&ColorSettings.Red, &ColorSettings.Green, &ColorSettings.Blue}) {
+    c->Minimum = RandomBelow(256);
+    c->Maximum = c->Minimum;
+  }
+}
+
+void RandomColourRanges() {
+  for (ColorChannelSettings* c : {&ColorSettings.Red, &ColorSettings.Green, &ColorSettings.Blue}) {
+    c->Minimum = RandomBelow(256);
+    c->Maximum = RandomBelow(256);
+  }
+  for (ColorChannelSettings* c : {&ColorSettings.Red, &ColorSettings.Green, &ColorSettings.Blue})
+    c->Effect = RandomBelow(17);
+}
+
+void AutorunColourChanges() {
+  switch (std::abs(static_cast<int>(DrawingRunState.AutorunMode))) {
+    case 2: RandomBackground(); break;
+    case 3: RandomSingleColour(); break;
+    case 4: RandomBackground(); RandomSingleColour(); break;
+    case 5: RandomColourRanges(); break;
+    case 6: RandomBackground(); RandomColourRanges(); break;
+    default: break;
+  }
+}
+
+// 1 - (|i| / 6283200 * StepMultiplier * (1 - spiral) / |radius|), the
+// bracket scaled by the preview radius in a preview.
+double SpiralFactor(double absI, double spiral, double radius, bool preview) {
+  const FigureParametersRecord& F = FigureParameters;
+  double bracket = vb::Div(absI / 6283200.0 * F.StepMultiplier * (1.0 - spiral), std::fabs(radius));
+  if (preview) bracket *= PreviewSettings.PreviewRadius;
+  return vb::Checked(1.0 - bracket);
+}
+
+struct TermInputs {
+  Long penStyleValue;
+  Single rotationFactor, rotationPhase, stretchFactor, stretchPhase;
+  double frequencyCoef;
+  Single innerAmplitude, outerAmplitude, power1, power2;
+  double spiralFactor, radius;
+  bool altSpiral, propeller;
+};
+
+// One term of the curve: cos for X, sin for Y.
+template <double (*Trig)(double)>
+Single CurveTerm(Long i, const TermInputs& in) {
+  double u = vb::Div(static_cast<double>(i), in.penStyleValue);
+  double t = u / 1000.0;
+  double a, b;
+  if (in.altSpiral) {
+    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor));
+    a = in.rotationFactor * (t * in.spiralFactor + in.rotationPhase);
+    b = in.stretchFactor * (vb::Div(u, in.frequencyCoef) * m + in.stretchPhase);
+  } else {
+    a = in.rotationFactor * (t + in.rotationPhase);
+    b = in.stretchFactor * (in.stretchPhase + vb::Div(u, in.frequencyCoef));
+  }
+  Single c1 = vb::CSng(Trig(vb::Checked(a)));
+  Single c2 = vb::CSng(in.innerAmplitude * Trig(vb::Checked(b)));
+  Single p1 = SignedPower(c1, in.power1);
+  Single p2 = SignedPower(c2, in.power2);
+  double s = in.altSpiral ? static_cast<double>(vb::CSng(in.spiralFactor)) : in.spiralFactor;
+  if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s);
+  return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s);
+}
+
+double Cos(double v) { return std::cos(v); }
+double Sin(double v) { return std::sin(v); }
+
+void AutorunPause() {
+  Long n;
+  if (!Try([&] { n = vb::MulL(DrawingRunState.AutorunDelay, 10); })) return;
+  auto& E = CurveEngine;
+  // The pause is counted in empty steps, as it always was; the counters are
+  // written through a volatile so the compiler keeps the steps.
+  volatile Long* inner = &E.PauseCounterInner;
+  for (E.PauseCounterOuter = 1; E.PauseCounterOuter <= n; ++E.PauseCounterOuter) {
+    for (Long k = 1; k <= n; ++k) *inner = k;
+    platform::services().yield();
+    if (E.PauseCounterOuter == 2147483647) break;
+  }
+}
+
+}  // namespace
+
+Long CurvePeriodOfLastRun() { return run.CurvePeriod; }
+
+void FrmTegn::Tegn(bool IsPreview) { RunCurveEngine(*this, IsPreview, nullptr); }
+
+void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
+  CurveEngineState& E = CurveEngine;
+  if (E.CurveLoopBusy) return;
+  E.CurveLoopBusy = true;
+
+  FigureParametersRecord& F = FigureParameters;
+  FrmIndstil& P = *frmIndstil;
+  platform::Services& sys = platform::services();
+
+  // The panel, read once per run.
+  Try([&] { PlotterState.PlotSwapXY = On(P.chkRotate) ? vb::True : vb::False; });
+  Try([&] {
+    run.AltPower = StartsWithPlus(P.txtPower1X) || On(P.chkAltPower);
+    if (run.AltPower) {
+      run.OuterAmplitudeX = vb::CSng(F.AmplitudeX);
+      run.InnerAmplitudeX = 1;
+      run.OuterAmplitudeY = vb::CSng(F.AmplitudeY);
+      run.InnerAmplitudeY = 1;
+    } else {
+      run.OuterAmplitudeX = 1;
+      run.InnerAmplitudeX = vb::CSng(F.AmplitudeX);
+      run.OuterAmplitudeY = 1;
+      run.InnerAmplitudeY = vb::CSng(F.AmplitudeY);
+    }
+  });
+  Try([&] {
+    if (StartsWithPlus(P.txtRadiusX)) {
+      Single cx = vb::CSng(1.0 - F.RadiusX), cy = vb::CSng(1.0 - F.RadiusY);
+      F.CycloX = cx;
+      F.CycloY = cy;
+    }
+  });
+  run.XMirror = On(P.chkXMirror);
+  run.YMirror = On(P.chkYMirror);
+  if (On(P.chkCentreMirror)) {
+    F.FrequencyCoefX = -F.FrequencyCoefX;
+    F.FrequencyCoefY = -F.FrequencyCoefY;
+  }
+  if (On(P.chkSqueeze)) {
+    F.RadiusX = -F.RadiusX;
+    F.RadiusY = -F.RadiusY;
+  }
+
+  Try(AutorunColourChanges);
+
+  DrawingRunState.PreviewActive = IsPreview;
+  E.SpiralFactorX = E.SpiralFactorY = E.SpiralMoveFactorX = E.SpiralMoveFactorY = 1.0;
+  PlotterState.LastPenX = PlotterState.LastPenY = -999;
+  run.CurvePeriod = 6283200;
+  run.CurveX = run.CurveY = 0;
+  if (F.Times < 0) F.Times = -F.Times;
+  BeginColourRun();
+
+  if (IsPreview) {
+    Try([&] { P.canvas.cls(); });
+    F.StepSize = PreviewSettings.PreviewStepSize;
+    F.Times = PreviewSettings.PreviewTimes;
+    double scale = std::fabs(static_cast<double>(PreviewSettings.PreviewRadius));
+    F.RadiusX *= scale;
+    F.RadiusY *= scale;
+    F.OffsetTwipsX = 0;
+    F.OffsetTwipsY = 0;
+  }
+
+  // |StepSize| of the most negative Long does not fit a Long: that step
+  // fails and the period stays at its first value.
+  if (F.StepSize != -2147483647 - 1) {
+    Long magnitude = std::abs(F.StepSize);
+    if (magnitude > 200) run.CurvePeriod = 6284000;
+    if (magnitude > 1000) run.CurvePeriod = 6290000;
+    if (magnitude > 10000) run.CurvePeriod = 6300000;
+  }
+
+  Try([&] { window.canvas.setDrawStyle(platform::Solid); });
+
+  run.QuadrantFilterOn = (int(QuadrantSwitches.HideQuadrantTopLeft) + QuadrantSwitches.HideQuadrantTopRight +
+                          QuadrantSwitches.HideQuadrantBottomLeft + QuadrantSwitches.HideQuadrantBottomRight) != 0;
+
+  Try([&] {
+    PlotterState.FigureCentreX = vb::CLng(F.AmplitudeShiftX * F.RadiusX * F.ScaleX + F.OffsetTwipsX +
+                                          DrawingLayout.DrawOffsetX);
+  });
+  Try([&] {
+    PlotterState.FigureCentreY = vb::CLng(double(F.AmplitudeShiftY) * F.RadiusY * F.ScaleY + F.OffsetTwipsY +
+                                          DrawingLayout.DrawOffsetY);
+  });
+
+  run.AltSpiralX = StartsWithPlus(P.txtSpiralFixedX) || On(P.chkAltSpiral);
+  run.AltSpiralY = StartsWithPlus(P.txtSpiralFixedY) || On(P.chkAltSpiral);
+  run.PropellerX = StartsWithPlus(P.txtSpiralMoveX) || On(P.chkPropeller);
+  run.PropellerY = StartsWithPlus(P.txtSpiralMoveY) || On(P.chkPropeller);
+
+  // A bound or an increment that does not fit 32 bits draws nothing: the
+  // run goes straight to its end instead of reusing an earlier bound.
+  Long End = 0, Increment = 0;
+  bool loopFits = Try([&] {
+    End = vb::CLng(double(F.Times) * run.CurvePeriod * F.StepMultiplier * vb::Sgn(F.StepSize));
+    Increment = vb::MulL(F.StepSize, F.StepMultiplier);
+  });
+
+  if (loopFits) {
+    Long& i = E.CurveStepIndex;
+    i = 0;
+    const QuadrantSwitchesRecord& Q = QuadrantSwitches;
+    while (Increment >= 0 ? i <= End : i >= End) {
+      const double absI = std::fabs(static_cast<double>(i));
+
+      if (i % 10000 == 0) {
+        Try([&] {
+          double position = vb::Div(vb::Div(absI / 5200.0, F.Times), F.StepMultiplier);
+          Long X = vb::CLng(position);
+          P.VisProgress(X);
+        });
+        sys.yield();
+        if (DrawingRunState.StopRequest == 1) {
+          DrawingRunState.StopRequest = 0;
+          break;
+        }
+      }
+
+      if (F.SpiralFixedX != 1.0)
+        Try([&] { E.SpiralFactorX = SpiralFactor(absI, F.SpiralFixedX, F.RadiusX, IsPreview); });
+      if (F.SpiralFixedY != 1.0)
+        Try([&] { E.SpiralFactorY = SpiralFactor(absI, F.SpiralFixedY, F.RadiusY, IsPreview); });
+      if (F.SpiralMoveX != 1.0)
+        Try([&] { E.SpiralMoveFactorX = SpiralFactor(absI, F.SpiralMoveX, F.RadiusX, IsPreview); });
+      if (F.SpiralMoveY != 1.0)
+        Try([&] { E.SpiralMoveFactorY = SpiralFactor(absI, F.SpiralMoveY, F.RadiusY, IsPreview); });
+
+      Try([&] {
+        run.CurveX = CurveTerm<Cos>(
+            i, {PenSettings.PenStyleValueX, F.RotationFactorX, F.RotationPhaseX, F.StretchFactorX,
+                F.StretchPhaseX, F.FrequencyCoefX, run.InnerAmplitudeX, run.OuterAmplitudeX, F.Power1X,
+                F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX});
+      });
+      Try([&] {
+        run.CurveY = CurveTerm<Sin>(
+            i, {PenSettings.PenStyleValueY, F.RotationFactorY, F.RotationPhaseY, F.StretchFactorY,
+                F.StretchPhaseY, F.FrequencyCoefY, run.InnerAmplitudeY, run.OuterAmplitudeY, F.Power1Y,
+                F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY});
+      });
+
+      if (F.CycloX != 0 || F.CycloY != 0) {
+        const double g = double(i) / run.CurvePeriod * F.Times * F.StepMultiplier * vb::Sgn(F.StepSize) * 6.2832;
+        if (F.CycloX != 0)
+          Try([&] { run.CurveX = vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(std::cos(g)), F.CycloPowerX)); });
+        if (F.CycloY != 0)
+          Try([&] { run.CurveY = vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(std::sin(g)), F.CycloPowerY)); });
+      }
+
+      TwistPoint(TwistSettings, run.CurveX, run.CurveY);
+
+      {
+        const Single X0 = run.CurveX;
+        if (F.CombineX != 0) Try([&] { run.CurveX = vb::CSng(run.CurveX - run.CurveY * F.CombineX); });
+        if (F.CombineY != 0) Try([&] { run.CurveY = vb::CSng(run.CurveY - F.CombineY * X0); });
+      }
+
+      if (run.YMirror) run.CurveX = -run.CurveX;
+      if (run.XMirror) run.CurveY = -run.CurveY;
+
+      Try([&] {
+        run.WindowX = vb::Checked((run.CurveX + F.AmplitudeShiftX) * E.SpiralMoveFactorX * std::fabs(F.RadiusX) *
+                                      F.ScaleX + F.OffsetTwipsX + DrawingLayout.DrawOffsetX);
+      });
+      Try([&] {
+        run.WindowY = vb::Checked((double(run.CurveY) + F.AmplitudeShiftY) * E.SpiralMoveFactorY *
+                                      std::fabs(F.RadiusY) * F.ScaleY + F.OffsetTwipsY + DrawingLayout.DrawOffsetY);
+      });
+
+      if (IsPreview) {
+        window.SætFarve(run.CurveX, run.CurveY);
+      } else {
+        Try([&] {
+          Single cx = vb::CSng(vb::Div(run.WindowX, window.width()) * 2 - 1);
+          Single cy = vb::CSng(vb::Div(run.WindowY, window.height()) * 2 - 1);
+          window.SætFarve(cx, cy);
+        });
+      }
+
+      Try([&] {
+        Integer PX = vb::CInt(run.WindowX), PY = vb::CInt(run.WindowY);
+        if (run.QuadrantFilterOn) {
+          const Single x = run.CurveX, y = run.CurveY;
+          bool shown = (x < 0 && y < 0 && Q.HideQuadrantTopLeft == 0) ||
+                       (x > 0 && y < 0 && Q.HideQuadrantTopRight == 0) ||
+                       (x < 0 && y > 0 && Q.HideQuadrantBottomLeft == 0) ||
+                       (x > 0 && y > 0 && Q.HideQuadrantBottomRight == 0);
+          if (!shown) return;
+        }
+        if (sink)
+          sink->plot(PX, PY, DrawingColors.CurrentColor);
+        else
+          window.CycloPSet(PX, PY, DrawingColors.CurrentColor);
+      });
+
+      Long next;
+      if (__builtin_add_overflow(i, Increment, &next)) break;
+      i = next;
+    }
+  }
+
+  Try([&] { P.canvas.line(1750, 7020, 1750, 8320, P.canvas.backColor()); });
+  if (DrawingRunState.AutorunMode > 0) AutorunPause();
+  sys.yield();
+  E.CurveLoopBusy = false;
+}
