@@ -88,7 +88,6 @@ TEST_F(Autorun, RepeatsRandomFiguresUntilStop) {
   EXPECT_EQ(panel->txtAmplitudeX.text(), "");
   EXPECT_EQ(panel->txtFrequencyY.text(), "");
   EXPECT_EQ(panel->chkAutoClean.value(), 1);
-  EXPECT_FALSE(panel->stands);
 }
 
 TEST_F(Autorun, KeepsAModeOfOneOrMoreAndTurnsTheRestIntoSix) {

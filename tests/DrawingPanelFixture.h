@@ -46,8 +46,15 @@ class ScriptedServices : public platform::Services {
  public:
   void yield() override {
     ++yields;
-    if (Module1::CurveEngine.CurveLoopBusy && Module1::CurveEngine.CurveStepIndex == 0 &&
-        inRunStart == 0) {
+    if (inRunStart > 0) return;
+    // A run stopped at its first poll still stands at index 0 when it makes
+    // its closing yield; that yield is not the start of another run.
+    const bool atFirstPoint =
+        Module1::CurveEngine.CurveLoopBusy && Module1::CurveEngine.CurveStepIndex == 0;
+    const bool closingStoppedRun = atFirstPoint && lastWasRunStart;
+    lastWasRunStart = false;
+    if (atFirstPoint && !closingStoppedRun) {
+      lastWasRunStart = true;
       ++inRunStart;
       RunStart r;
       r.preview = Module1::DrawingRunState.PreviewActive;
@@ -103,6 +110,7 @@ class ScriptedServices : public platform::Services {
 
  private:
   int inRunStart = 0;
+  bool lastWasRunStart = false;
 };
 
 class DrawingPanel : public ::testing::Test {
