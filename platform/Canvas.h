@@ -98,15 +98,53 @@ class Canvas {
   void setAutoRedraw(bool on);
 
   // Primitives, in twips, drawn with the current mode, width and style.
+  //
+  // A twip position t falls on pixel nearbyint(t / 15): pixel i covers the
+  // twips from 15i - 7.5 to 15i + 7.5, and a position exactly between two
+  // pixels goes to the even one. Shapes are built from these rounded
+  // points, so the same figure lands on the same pixels wherever it is.
+  // A NaN or infinite coordinate draws nothing; huge ones are clipped to
+  // the surface before anything is rasterised.
+  //
+  // Pen width w (pixels): a point is a disc of diameter w; lines and
+  // outlines are strokes of width w with round ends, each the set of
+  // pixels whose centres lie closer than w / 2 to the stroke's spine. For
+  // an even w the spine runs half a pixel right of and below the pixel
+  // centres, so that the stroke is exactly w pixels across.
+  //
+  // Line styles hold at width 1 only (wider pens draw solid, as the old
+  // platform did): dash 18 on 6 off, dot 3 on 3 off, dash-dot 9 on 6 off
+  // 3 on 6 off, dash-dot-dot 9 on then 3 off 3 on twice and 3 off. The
+  // pattern starts at a line's first point and runs on unbroken to its
+  // last; round a box it starts at the top-left corner and runs clockwise,
+  // round an ellipse it starts at the rightmost point and runs clockwise.
+  // Pixels in the gaps are left alone. Transparent draws no line or
+  // outline at any width; inside solid draws solid.
+  //
+  // Fill patterns are 8 pixels apart and aligned to the surface's top-left
+  // corner: horizontal lines on rows y % 8 == 0, vertical lines on columns
+  // x % 8 == 0, upward diagonals ("/") where (x + y) % 8 == 0, downward
+  // diagonals ("\") where (x - y) % 8 == 0, and their unions for the two
+  // crosses. The gaps are left alone.
+  //
+  // No pixel is touched twice by one primitive, outline and inside included.
+
+  // One point; the line style does not apply.
   void pset(double x, double y, Color c);
+  // Both end points are drawn.
   void line(double x1, double y1, double x2, double y2, Color c);
-  // Box outline; its inside takes the fill style and fill colour.
+  // Box outline through both corners; its inside (the pixels that are not
+  // outline) takes the fill style and fill colour.
   void box(double x1, double y1, double x2, double y2, Color c);
-  // Box filled solid in the line colour.
+  // Box filled solid in the line colour, both corners included, whatever
+  // the pen width and line style.
   void boxFilled(double x1, double y1, double x2, double y2, Color c);
   // Circle (aspect 1) or ellipse: below 1 the horizontal half-axis is r and
   // the vertical r * aspect; above 1 the vertical is r and the horizontal
-  // r / aspect. The inside takes the fill style and fill colour.
+  // r / aspect; a negative aspect counts by its size. The inside takes the
+  // fill style and fill colour. Radius 0 draws a point as pset does; a
+  // negative radius fails with vb::ErrInvalidCall and draws nothing. A NaN
+  // or infinite centre, radius or aspect draws nothing.
   void circle(double x, double y, double r, Color c, double aspect = 1.0);
   // Removes everything drawn; shows the background colour, or the
   // background picture where there is one.

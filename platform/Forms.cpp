@@ -197,7 +197,9 @@ Frame::Frame(Form& owner, std::string name) : Control(owner, Kind::Frame, std::m
 
 Form::Form(std::string name) : name_(std::move(name)) { resized(); }
 
-Form::~Form() = default;
+Form::~Form() {
+  if (view) view->formDestroyed();
+}
 
 void Form::changed() {
   if (view) view->modelChanged();

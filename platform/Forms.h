@@ -188,6 +188,9 @@ class FormView : public View {
   virtual void bringToFront() = 0;
   // The mouse pointer: 0 default, 11 hourglass.
   virtual void setMousePointer(int shape) = 0;
+  // The window is going away; its controls are already gone. The view must
+  // not touch the form or its controls again.
+  virtual void formDestroyed() {}
 };
 
 class Form {

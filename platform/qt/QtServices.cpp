@@ -3,30 +3,57 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdlib>
+
+#include "platform/Forms.h"
+#include "platform/qt/FormView.h"
+#include "platform/qt/PictureFiles.h"
+#include "platform/qt/QtBridge.h"
 
 namespace platform::qt {
 
 void QtServices::yield() { QCoreApplication::processEvents(); }
 
 int QtServices::msgBox(const std::string& prompt, int buttons, const std::string& title) {
-  QString caption = title.empty() ? QStringLiteral("Cyclotrace") : QString::fromStdString(title);
+  QString caption = title.empty() ? QStringLiteral("Cyclotrace") : ToQString(title);
+  QMessageBox box(QMessageBox::NoIcon, caption, ToQString(prompt));
   if (buttons == YesNo) {
-    auto r = QMessageBox::question(nullptr, caption, QString::fromStdString(prompt),
-                                   QMessageBox::Yes | QMessageBox::No);
-    return r == QMessageBox::Yes ? ResultYes : ResultNo;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? ResultYes : ResultNo;
   }
-  QMessageBox::information(nullptr, caption, QString::fromStdString(prompt));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
   return ResultOk;
 }
 
 double QtServices::screenWidth() {
   QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().width() * double(TwipsPerPixel) : Services::screenWidth();
+  return s ? PixelsToTwips(s->geometry().width()) : Services::screenWidth();
 }
 
 double QtServices::screenHeight() {
   QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().height() * double(TwipsPerPixel) : Services::screenHeight();
+  return s ? PixelsToTwips(s->geometry().height()) : Services::screenHeight();
+}
+
+void QtServices::savePicture(const Bitmap& picture, const std::string& path) {
+  SaveBitmapFile(picture, path);
+}
+
+Bitmap QtServices::loadPicture(const std::string& path) { return LoadBitmapFile(path); }
+
+void QtServices::attach(Form& form) {
+  // The window lives until the form goes (FormWindow::formDestroyed).
+  if (!form.view) new FormWindow(form);
+}
+
+void QtServices::endProcess() { std::_Exit(0); }
+
+char UserDecimalSeparator(const QLocale& locale) {
+  const QString point = locale.decimalPoint();
+  if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
+  return '.';
 }
 
 }  // namespace platform::qt

@@ -1,0 +1,509 @@
+#include "platform/qt/ControlViews.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/qt/FormView.h"
+#include "platform/qt/QtBridge.h"
+
+namespace platform::qt {
+
+// ---------------------------------------------------------------- common
+
+ControlBinding::ControlBinding(Control& model, QWidget* widget)
+    : QObject(widget), model_(&model), widget_(widget) {
+  model.view = this;
+  // A press on a control is that control's, never the window's.
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+  watch(widget);
+}
+
+ControlBinding::~ControlBinding() {
+  if (model_ && model_->view == this) model_->view = nullptr;
+}
+
+void ControlBinding::detach() {
+  model_ = nullptr;
+  if (widget_) widget_->removeEventFilter(this);
+}
+
+void ControlBinding::watch(QWidget* w) {
+  w->setAttribute(Qt::WA_NoMousePropagation);
+  w->installEventFilter(this);
+}
+
+void ControlBinding::applyColors(QPalette& p, Color fore, Color back) {
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::WindowText, ToQColor(fore));
+    p.setColor(group, QPalette::Text, ToQColor(fore));
+    p.setColor(group, QPalette::ButtonText, ToQColor(fore));
+  }
+  p.setColor(QPalette::Window, ToQColor(back));
+  widget_->setAutoFillBackground(true);
+}
+
+void ControlBinding::modelChanged() {
+  if (!model_ || !widget_) return;
+  Control& m = *model_;
+  applying_ = true;
+  QRect g = TwipsRect(m.left(), m.top(), m.width(), m.height());
+  if (first_ || g != geometry_) {
+    geometry_ = g;
+    widget_->setGeometry(g);
+  }
+  if (first_ || m.enabled() != enabled_) {
+    enabled_ = m.enabled();
+    widget_->setEnabled(enabled_);
+  }
+  if (first_ || m.toolTip() != toolTip_) {
+    toolTip_ = m.toolTip();
+    widget_->setToolTip(ToQString(toolTip_));
+  }
+  if (usesColors() && (first_ || m.foreColor() != fore_ || m.backColor() != back_)) {
+    fore_ = m.foreColor();
+    back_ = m.backColor();
+    QPalette p = widget_->palette();
+    applyColors(p, fore_, back_);
+    widget_->setPalette(p);
+  }
+  applySpecific();
+  if (first_ || m.visible() != visible_) {
+    visible_ = m.visible();
+    widget_->setVisible(visible_);
+  }
+  first_ = false;
+  applying_ = false;
+}
+
+bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      if (model_ && widget_) mouse(static_cast<QWidget*>(watched), event);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void ControlBinding::mouse(QWidget* source, QEvent* event) {
+  auto* e = static_cast<QMouseEvent*>(event);
+  int button = ButtonCode(e->button());
+  if (button == 0) return;
+  int shift = ShiftCode(e->modifiers());
+  QPointF local = source == widget_ ? e->position()
+                                    : QPointF(source->mapTo(widget_, QPoint(0, 0))) + e->position();
+  double x = PixelsToTwips(local.x()), y = PixelsToTwips(local.y());
+  // Copies: a handler may destroy the window and with it the model.
+  Control* m = model_;
+  auto run = [](const auto& fn, auto&&... args) {
+    if (fn) Guarded([&] { fn(args...); });
+  };
+
+  const bool clicks = synthesizesClicks();
+  if (event->type() == QEvent::MouseButtonDblClick && clicks) {
+    // A double-click brings no second press: MouseDown, MouseUp, Click,
+    // DblClick, MouseUp.
+    afterDoubleClick_ = true;
+    pressed_ = false;
+    auto fn = m->onDblClick;
+    run(fn);
+    return;
+  }
+  if (event->type() != QEvent::MouseButtonRelease) {
+    pressed_ = true;
+    auto fn = m->onMouseDown;
+    run(fn, button, shift, x, y);
+    return;
+  }
+  bool click = clicks && pressed_ && !afterDoubleClick_ &&
+               widget_->rect().contains(local.toPoint());
+  pressed_ = false;
+  afterDoubleClick_ = false;
+  auto up = m->onMouseUp;
+  run(up, button, shift, x, y);
+  if (click && model_) {
+    auto fn = model_->onClick;
+    run(fn);
+  }
+}
+
+// ---------------------------------------------------------------- text box
+
+namespace {
+
+int KeyForCode(char32_t code) {
+  switch (code) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    default: break;
+  }
+  if (code < 0x20) return Qt::Key_unknown;
+  QString s = QString::fromUcs4(&code, 1).toUpper();
+  return s.size() == 1 ? static_cast<int>(s.at(0).unicode()) : static_cast<int>(Qt::Key_unknown);
+}
+
+}  // namespace
+
+void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  // Keys without a character (arrows, Home, Delete) and Ctrl chords are
+  // editing commands, never characters for the filter.
+  TextBox* model = textBox();
+  if (!model || !model->onKeyPress || text.isEmpty() ||
+      (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_Delete) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  QString result;
+  bool changed = false;
+  for (char32_t code : text.toUcs4()) {
+    TextBox* m = textBox();
+    int out = 0;
+    bool ok = false;
+    Guarded([&] {
+      out = m->filterKey(static_cast<int>(code));
+      ok = true;
+    });
+    if (!textBox()) return;  // the filter closed the window
+    if (!ok) out = 0;    // a failing filter lets nothing through
+    if (out != static_cast<int>(code)) changed = true;
+    if (out > 0) {
+      char32_t c = static_cast<char32_t>(out);
+      result += QString::fromUcs4(&c, 1);
+    }
+  }
+  if (!changed) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (result.isEmpty()) {
+    event->accept();
+    return;
+  }
+  QKeyEvent substitute(QEvent::KeyPress, KeyForCode(result.toUcs4().front()), event->modifiers(),
+                       result, event->isAutoRepeat(), static_cast<ushort>(event->count()));
+  QLineEdit::keyPressEvent(&substitute);
+  event->setAccepted(substitute.isAccepted());
+}
+
+void TextBoxEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  TextBox* model = textBox();
+  // Focus that leaves with the whole window, or for a context menu, has not
+  // left the box.
+  if (!model || event->reason() == Qt::ActiveWindowFocusReason ||
+      event->reason() == Qt::PopupFocusReason)
+    return;
+  auto fn = model->onLostFocus;
+  if (fn) Guarded(fn);
+}
+
+namespace {
+
+class TextBoxBinding : public ControlBinding {
+ public:
+  TextBoxBinding(TextBox& m, TextBoxEdit* edit) : ControlBinding(m, edit), edit_(edit) {
+    edit->binding = this;
+    // Input methods and drops would put text in without the key filter.
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    edit->setAcceptDrops(false);
+    // textChanged, not textEdited: code writes and typing alike reach the
+    // model, which ignores a write of the text it already holds.
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) {
+      if (applying_ || !model_) return;
+      auto* m = static_cast<TextBox*>(model_);
+      Guarded([&] { m->setText(ToStdString(t)); });
+    });
+  }
+ protected:
+  void applyColors(QPalette& p, Color fore, Color back) override {
+    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::Text, ToQColor(fore));
+    p.setColor(QPalette::Base, ToQColor(back));
+  }
+  void applySpecific() override {
+    QString t = ToQString(static_cast<TextBox*>(model_)->text());
+    if (edit_->text() != t) edit_->setText(t);
+  }
+
+ private:
+  TextBoxEdit* edit_;
+};
+
+// ---------------------------------------------------------------- check box
+
+class CheckBoxBinding : public ControlBinding {
+ public:
+  CheckBoxBinding(CheckBox& m, TriStateCheckBox* box) : ControlBinding(m, box), box_(box) {
+    QObject::connect(box, &QCheckBox::stateChanged, this, [this](int state) {
+      if (applying_ || !model_) return;
+      auto* m = static_cast<CheckBox*>(model_);
+      Guarded([&] { m->setValue(FromQtCheckState(state)); });
+    });
+  }
+
+ protected:
+  void applySpecific() override {
+    auto* m = static_cast<CheckBox*>(model_);
+    QString caption = ToQString(m->caption());
+    if (box_->text() != caption) box_->setText(caption);
+    Qt::CheckState s = ToQtCheckState(m->value());
+    if (box_->checkState() != s) box_->setCheckState(s);
+  }
+
+ private:
+  TriStateCheckBox* box_;
+};
+
+// ---------------------------------------------------------------- scroll bar
+
+class ScrollBarBinding : public ControlBinding {
+ public:
+  ScrollBarBinding(ScrollBar& m, QScrollBar* bar) : ControlBinding(m, bar), bar_(bar) {
+    // One notification when a dragged thumb is let go; arrows and trough
+    // notify at once.
+    bar->setTracking(false);
+    bar->setInvertedControls(false);
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
+      if (applying_ || !model_) return;
+      auto* m = static_cast<ScrollBar*>(model_);
+      Guarded([&] { m->setValue(reversed_ ? -v : v); });
+    });
+  }
+
+ protected:
+  bool usesColors() const override { return false; }
+  void applySpecific() override {
+    auto* m = static_cast<ScrollBar*>(model_);
+    // A bar whose minimum lies above its maximum runs right to left; Qt's
+    // bars only run one way, so it shows the negated values.
+    reversed_ = m->min() > m->max();
+    int lo = reversed_ ? -m->min() : m->min();
+    int hi = reversed_ ? -m->max() : m->max();
+    int v = reversed_ ? -m->value() : m->value();
+    if (bar_->minimum() != lo || bar_->maximum() != hi) bar_->setRange(lo, hi);
+    if (bar_->singleStep() != m->smallChange()) bar_->setSingleStep(m->smallChange());
+    if (bar_->pageStep() != m->largeChange()) bar_->setPageStep(m->largeChange());
+    if (bar_->value() != v) bar_->setValue(v);
+  }
+
+ private:
+  QScrollBar* bar_;
+  bool reversed_ = false;
+};
+
+// ---------------------------------------------------------------- combo box
+
+class ComboBoxBinding : public ControlBinding {
+ public:
+  ComboBoxBinding(ComboBox& m, QComboBox* combo) : ControlBinding(m, combo), combo_(combo) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // The old lists completed nothing: what is typed stays as typed.
+    combo->setCompleter(nullptr);
+    combo->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    watch(combo->lineEdit());
+    QObject::connect(combo, &QComboBox::activated, this, [this](int i) {
+      if (applying_ || !model_) return;
+      auto* m = static_cast<ComboBox*>(model_);
+      Guarded([&] { m->setListIndex(i); });
+    });
+    // Typed text only: the model itself reports its own writes.
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+      if (applying_ || !model_) return;
+      auto* m = static_cast<ComboBox*>(model_);
+      Guarded([&] { m->setText(ToStdString(t)); });
+    });
+  }
+
+ protected:
+  void applyColors(QPalette& p, Color fore, Color back) override {
+    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::Text, ToQColor(fore));
+    p.setColor(QPalette::Base, ToQColor(back));
+  }
+  void applySpecific() override {
+    auto* m = static_cast<ComboBox*>(model_);
+    QLineEdit* edit = combo_->lineEdit();
+    const QString oldText = edit->text();
+    const int oldCursor = edit->cursorPosition();
+    const auto& items = m->items();
+    bool same = combo_->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < combo_->count(); ++i)
+      same = combo_->itemText(i) == ToQString(items[static_cast<std::size_t>(i)].text);
+    if (!same) {
+      combo_->clear();
+      QStringList texts;
+      texts.reserve(static_cast<qsizetype>(items.size()));
+      for (const auto& item : items) texts << ToQString(item.text);
+      combo_->addItems(texts);
+    }
+    if (combo_->currentIndex() != m->listIndex()) combo_->setCurrentIndex(m->listIndex());
+    QString t = ToQString(m->text());
+    if (edit->text() != t) edit->setText(t);
+    // Selecting the entry that was just typed rewrites the same text; the
+    // caret stays where the user left it.
+    if (edit->text() == oldText && edit->cursorPosition() != oldCursor)
+      edit->setCursorPosition(oldCursor);
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
+// ---------------------------------------------------------------- button
+
+// Enter on a focused button presses it, as Space does; the window's own
+// Enter key handles the default button.
+class CommandButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
+class ButtonBinding : public ControlBinding {
+ public:
+  ButtonBinding(CommandButton& m, QPushButton* button) : ControlBinding(m, button), button_(button) {
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, this, [this] {
+      if (!model_) return;
+      auto* m = static_cast<CommandButton*>(model_);
+      Guarded([&] { m->click(); });
+    });
+  }
+
+ protected:
+  bool usesColors() const override { return false; }
+  void applySpecific() override {
+    auto* m = static_cast<CommandButton*>(model_);
+    QString caption = ToQString(m->caption());
+    if (button_->text() != caption) button_->setText(caption);
+    bool isDefault = m->form().defaultButton() == m;
+    if (button_->isDefault() != isDefault) button_->setDefault(isDefault);
+    // Whether Enter and Esc reach a button depends on its state.
+    if (auto* window = qobject_cast<FormWindow*>(button_->window())) window->updateRoles();
+  }
+
+ private:
+  QPushButton* button_;
+};
+
+// ---------------------------------------------------------------- label
+
+class LabelBinding : public ControlBinding {
+ public:
+  LabelBinding(Label& m, QLabel* label) : ControlBinding(m, label), label_(label) {
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+  }
+
+ protected:
+  bool synthesizesClicks() const override { return true; }
+  void applySpecific() override {
+    auto* m = static_cast<Label*>(model_);
+    QString text = AccessKeyRichText(m->caption());
+    if (label_->text() != text) label_->setText(text);
+    Qt::Alignment a = Qt::AlignTop;
+    switch (m->alignment) {
+      case Label::AlignRight: a |= Qt::AlignRight; break;
+      case Label::AlignCenter: a |= Qt::AlignHCenter; break;
+      default: a |= Qt::AlignLeft; break;
+    }
+    if (label_->alignment() != a) label_->setAlignment(a);
+    bool fill = !m->transparentBack;
+    if (label_->autoFillBackground() != fill) label_->setAutoFillBackground(fill);
+  }
+
+ private:
+  QLabel* label_;
+};
+
+// ---------------------------------------------------------------- frame
+
+class FrameBinding : public ControlBinding {
+ public:
+  FrameBinding(Frame& m, QGroupBox* box) : ControlBinding(m, box), box_(box) {}
+
+ protected:
+  bool synthesizesClicks() const override { return true; }
+  void applySpecific() override {
+    QString caption = ToQString(model_->caption());
+    if (box_->title() != caption) box_->setTitle(caption);
+  }
+
+ private:
+  QGroupBox* box_;
+};
+
+}  // namespace
+
+void TriStateCheckBox::nextCheckState() {
+  // The grayed state is for code only; a click from it unchecks.
+  setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+}
+
+Qt::CheckState ToQtCheckState(int value) {
+  switch (value) {
+    case 1: return Qt::Checked;
+    case 2: return Qt::PartiallyChecked;
+    default: return Qt::Unchecked;
+  }
+}
+
+int FromQtCheckState(int state) {
+  switch (state) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
+ControlBinding* CreateControlView(Control& c, QWidget* parent) {
+  ControlBinding* b = nullptr;
+  switch (c.kind()) {
+    case Control::Kind::TextBox:
+      b = new TextBoxBinding(static_cast<TextBox&>(c), new TextBoxEdit(parent));
+      break;
+    case Control::Kind::CheckBox:
+      b = new CheckBoxBinding(static_cast<CheckBox&>(c), new TriStateCheckBox(parent));
+      break;
+    case Control::Kind::ScrollBar:
+      b = new ScrollBarBinding(static_cast<ScrollBar&>(c), new QScrollBar(Qt::Horizontal, parent));
+      break;
+    case Control::Kind::ComboBox:
+      b = new ComboBoxBinding(static_cast<ComboBox&>(c), new QComboBox(parent));
+      break;
+    case Control::Kind::Button:
+      b = new ButtonBinding(static_cast<CommandButton&>(c), new CommandButtonWidget(parent));
+      break;
+    case Control::Kind::Label:
+      b = new LabelBinding(static_cast<Label&>(c), new QLabel(parent));
+      break;
+    case Control::Kind::Frame:
+      b = new FrameBinding(static_cast<Frame&>(c), new QGroupBox(parent));
+      break;
+  }
+  b->modelChanged();
+  return b;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,88 @@
+#include "platform/qt/PictureFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cstring>
+
+#include "platform/Numeric.h"
+#include "platform/qt/QtBridge.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The old runtime's number for a file that exists but cannot be used.
+constexpr int ErrPathFileAccess = 75;
+
+// Names the format: "preserve.$$$" has no suffix Qt would know.
+const char* const BitmapFormat = "BMP";
+
+[[noreturn]] void AccessError(const QString& what, const QString& path, const QString& why) {
+  vb::Raise(ErrPathFileAccess, ToStdString(QStringLiteral("Path/File access error: %1 '%2' (%3)")
+                                               .arg(what, QDir::toNativeSeparators(path), why)));
+}
+
+}  // namespace
+
+void SaveBitmapFile(const Bitmap& picture, const std::string& path) {
+  if (path.empty()) vb::Raise(vb::ErrBadFileName);
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height)
+    vb::Raise(vb::ErrInvalidPicture);
+  const QString name = ToQString(path);
+  const QFileInfo info(name);
+  if (!info.absoluteDir().exists())
+    vb::Raise(vb::ErrPathNotFound,
+              ToStdString(QStringLiteral("Path not found: '%1'")
+                              .arg(QDir::toNativeSeparators(info.absolutePath()))));
+  if (info.isDir()) AccessError(QStringLiteral("cannot write picture file"), name,
+                                QStringLiteral("it is a folder"));
+
+  const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                     picture.height, static_cast<qsizetype>(picture.width) * 4,
+                     QImage::Format_RGB32);
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly))
+    AccessError(QStringLiteral("cannot write picture file"), name, file.errorString());
+  QImageWriter writer(&file, BitmapFormat);
+  if (!writer.write(image)) {
+    QString why = writer.errorString();
+    file.cancelWriting();
+    AccessError(QStringLiteral("cannot write picture file"), name, why);
+  }
+  if (!file.commit())
+    AccessError(QStringLiteral("cannot write picture file"), name, file.errorString());
+}
+
+Bitmap LoadBitmapFile(const std::string& path) {
+  if (path.empty()) vb::Raise(vb::ErrFileNotFound);
+  const QString name = ToQString(path);
+  const QFileInfo info(name);
+  if (!info.exists()) vb::Raise(vb::ErrFileNotFound);
+  if (info.isDir())
+    AccessError(QStringLiteral("cannot read picture file"), name, QStringLiteral("it is a folder"));
+
+  QImageReader reader(name, BitmapFormat);
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    if (reader.error() == QImageReader::FileNotFoundError ||
+        reader.error() == QImageReader::DeviceError)
+      AccessError(QStringLiteral("cannot read picture file"), name, reader.errorString());
+    vb::Raise(vb::ErrInvalidPicture);
+  }
+  image = image.convertToFormat(QImage::Format_RGB32);
+  Bitmap b(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    std::uint32_t* out = &b.pixels[static_cast<std::size_t>(y) * b.width];
+    for (int x = 0; x < image.width(); ++x) out[x] = row[x] | 0xff000000u;
+  }
+  return b;
+}
+
+}  // namespace platform::qt

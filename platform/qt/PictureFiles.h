@@ -1,0 +1,21 @@
+// Pictures on disk as Windows bitmap files.
+#pragma once
+
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace platform::qt {
+
+// Writes a 24-bit bitmap. The file is written beside the target under a
+// temporary name and renamed over it only when complete, so a failed save
+// leaves the previous picture as it was. Failures are vb::Error values with
+// a description for the user.
+void SaveBitmapFile(const Bitmap& picture, const std::string& path);
+
+// Reads a bitmap of any depth Windows writes (1, 4, 8, 24, 32 bits, RLE),
+// whatever the file's name ends in. A missing file is vb::ErrFileNotFound,
+// a file that holds no bitmap vb::ErrInvalidPicture.
+Bitmap LoadBitmapFile(const std::string& path);
+
+}  // namespace platform::qt

@@ -1,0 +1,587 @@
+// The controls' widgets against their models: writes from code, the user's
+// typing and clicks, and the window-wide Enter and Esc keys.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+#include "platform/Numeric.h"
+#include "tests/qt/QtTestSupport.h"
+
+namespace cyclo_test {
+namespace {
+
+using platform::Control;
+
+struct ControlsForm : platform::Form {
+  ControlsForm() : platform::Form("controls") {
+    move(0, 0, 9000, 6000);
+    box.move(600, 300, 1500, 300);
+    check.move(600, 750, 1500, 300);
+    check.setCaption("&Mirror");
+    bar.move(600, 1200, 3000, 255);
+    combo.move(600, 1650, 2250, 315);
+    ok.move(600, 2250, 1200, 450);
+    ok.setCaption("&OK");
+    cancel.move(2100, 2250, 1200, 450);
+    cancel.setCaption("Cancel");
+    other.move(3600, 2250, 1200, 450);
+    other.setCaption("Other");
+    label.move(600, 3000, 1500, 300);
+    label.setCaption("Ra&dius:");
+    frame.move(5400, 300, 3000, 1500);
+  }
+  platform::TextBox box{*this, "box"};
+  platform::CheckBox check{*this, "check"};
+  platform::ScrollBar bar{*this, "bar"};
+  platform::ComboBox combo{*this, "combo"};
+  platform::CommandButton ok{*this, "ok"}, cancel{*this, "cancel"}, other{*this, "other"};
+  platform::Label label{*this, "label"};
+  platform::Frame frame{*this, "frame"};
+};
+
+class ControlViewTest : public QtViewTest {};
+
+// ---------------------------------------------------------------- text box
+
+TEST_F(ControlViewTest, TextBoxShowsEveryCodeWriteAndRunsChangeOncePerRealChange) {
+  ControlsForm f;
+  int changes = 0;
+  f.box.onChange = [&] { ++changes; };
+  f.box.setText("before the window");
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), "before the window");
+
+  changes = 0;
+  f.box.setText("1.5");
+  EXPECT_EQ(edit->text(), "1.5");
+  EXPECT_EQ(changes, 1);
+  f.box.setText("1.5");
+  EXPECT_EQ(changes, 1);
+
+  // Hidden boxes (Sliders mode) still follow their texts.
+  f.box.setVisible(false);
+  EXPECT_FALSE(edit->isVisible());
+  f.box.setText("2");
+  EXPECT_EQ(edit->text(), "2");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlViewTest, TypingGoesThroughTheKeyFilterAndRunsChange) {
+  ControlsForm f;
+  std::vector<int> asked;
+  int changes = 0;
+  f.box.onKeyPress = [&](int& key) {
+    asked.push_back(key);
+    if (key == ',') key = '.';
+    if (key == 'x') key = 0;
+  };
+  f.box.onChange = [&] { ++changes; };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+
+  QTest::keyClicks(edit, "1,5x");
+  EXPECT_EQ(f.box.text(), "1.5");
+  EXPECT_EQ(edit->text(), "1.5");
+  EXPECT_EQ(asked, (std::vector<int>{'1', ',', '5', 'x'}));
+  EXPECT_EQ(changes, 3);  // the swallowed key changed nothing
+
+  // Backspace is a character for the filter, and then edits as usual.
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(asked.back(), 8);
+  EXPECT_EQ(f.box.text(), "1.");
+
+  // Keys without a character and Ctrl chords never reach the filter.
+  asked.clear();
+  QTest::keyClick(edit, Qt::Key_Left);
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // select all
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(f.box.text(), ".");
+  QTest::keyClicks(edit, "7");
+  EXPECT_EQ(asked, std::vector<int>{'7'});
+  EXPECT_EQ(f.box.text(), "7");
+}
+
+TEST_F(ControlViewTest, FilterThatFailsSwallowsTheKeyAndIsReported) {
+  ControlsForm f;
+  f.box.onKeyPress = [](int& key) {
+    if (key == 'q') vb::Raise(vb::ErrOverflow);
+  };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  QTest::keyClicks(edit, "1q2");
+  EXPECT_EQ(f.box.text(), "12");
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_NE(services.messages[0].find("Overflow"), std::string::npos);
+}
+
+TEST_F(ControlViewTest, ChangeHandlerThatRewritesTheTextWhileTypingSettles) {
+  ControlsForm f;
+  int changes = 0;
+  f.box.onChange = [&] {
+    ++changes;
+    std::string t = f.box.text();
+    std::replace(t.begin(), t.end(), ',', '.');
+    f.box.setText(t);
+  };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  QTest::keyClicks(edit, "1,5");
+  EXPECT_EQ(f.box.text(), "1.5");
+  EXPECT_EQ(edit->text(), "1.5");
+  // "1", "1,", its rewrite "1.", "1.5".
+  EXPECT_EQ(changes, 4);
+}
+
+TEST_F(ControlViewTest, ModelUpdatesLeaveTheCaretAlone) {
+  ControlsForm f;
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  f.box.setText("12345");
+  edit->setCursorPosition(2);
+  f.box.setToolTip("step with + and -");  // any change of the model
+  f.box.setText("12345");
+  EXPECT_EQ(edit->cursorPosition(), 2);
+  EXPECT_EQ(edit->toolTip(), "step with + and -");
+}
+
+TEST_F(ControlViewTest, LeavingATextBoxRunsLostFocusOnce) {
+  ControlsForm f;
+  int lost = 0;
+  f.box.onLostFocus = [&] { ++lost; };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_EQ(lost, 0);
+  widgetOf(f.combo)->setFocus();
+  EXPECT_EQ(lost, 1);
+  widgetOf(f.check)->setFocus();
+  EXPECT_EQ(lost, 1);
+}
+
+// ---------------------------------------------------------------- check box
+
+TEST_F(ControlViewTest, CheckBoxStatesMapBothWays) {
+  ControlsForm f;
+  int clicks = 0;
+  f.check.onClick = [&] { ++clicks; };
+  showWindow(f);
+  auto* box = widgetOf<QCheckBox>(f.check);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "&Mirror");
+
+  struct Case {
+    int model;
+    Qt::CheckState qt;
+  };
+  for (Case c : {Case{1, Qt::Checked}, Case{2, Qt::PartiallyChecked}, Case{0, Qt::Unchecked},
+                 Case{2, Qt::PartiallyChecked}}) {
+    f.check.setValue(c.model);
+    EXPECT_EQ(box->checkState(), c.qt) << "model " << c.model;
+  }
+  EXPECT_EQ(clicks, 4);
+
+  for (Case c : {Case{1, Qt::Checked}, Case{0, Qt::Unchecked}, Case{2, Qt::PartiallyChecked}}) {
+    box->setCheckState(c.qt);
+    EXPECT_EQ(f.check.value(), c.model) << "qt " << c.qt;
+  }
+  EXPECT_EQ(clicks, 7);
+}
+
+TEST_F(ControlViewTest, CheckBoxUserClicksToggleAndLeaveGrayedForUnchecked) {
+  ControlsForm f;
+  int clicks = 0;
+  f.check.onClick = [&] { ++clicks; };
+  showWindow(f);
+  auto* box = widgetOf<QCheckBox>(f.check);
+  QStyleOptionButton opt;
+  opt.initFrom(box);
+  QPoint indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box).center();
+
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
+    seen.push_back(f.check.value());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(clicks, 3);
+
+  f.check.setValue(2);
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
+  EXPECT_EQ(f.check.value(), 0);
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
+  EXPECT_EQ(f.check.value(), 1);
+  EXPECT_EQ(clicks, 6);
+}
+
+// ---------------------------------------------------------------- scroll bar
+
+QRect ScrollPart(QScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.subControls = QStyle::SC_All;
+  opt.orientation = bar->orientation();
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->sliderPosition();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  opt.upsideDown = bar->invertedAppearance();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+TEST_F(ControlViewTest, ScrollBarFollowsTheModel) {
+  ControlsForm f;
+  f.bar.setRange(-50, 200);
+  f.bar.setSmallChange(5);
+  f.bar.setLargeChange(25);
+  f.bar.setValue(120);
+  showWindow(f);
+  auto* bar = widgetOf<QScrollBar>(f.bar);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+  EXPECT_EQ(bar->minimum(), -50);
+  EXPECT_EQ(bar->maximum(), 200);
+  EXPECT_EQ(bar->value(), 120);
+  EXPECT_EQ(bar->singleStep(), 5);
+  EXPECT_EQ(bar->pageStep(), 25);
+  EXPECT_FALSE(bar->hasTracking());
+  EXPECT_FALSE(bar->invertedControls());
+  f.bar.setValue(-50);
+  EXPECT_EQ(bar->value(), -50);
+}
+
+TEST_F(ControlViewTest, ScrollBarArrowsAndTroughNotifyOnceAtOnce) {
+  ControlsForm f;
+  f.bar.setRange(0, 100);
+  f.bar.setSmallChange(5);
+  f.bar.setLargeChange(20);
+  f.bar.setValue(50);
+  int changes = 0;
+  f.bar.onChange = [&] { ++changes; };
+  showWindow(f);
+  auto* bar = widgetOf<QScrollBar>(f.bar);
+
+  QPoint right = ScrollPart(bar, QStyle::SC_ScrollBarAddLine).center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, right);
+  EXPECT_EQ(changes, 1);  // before the release
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, right);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(f.bar.value(), 55);
+
+  QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollPart(bar, QStyle::SC_ScrollBarSubLine).center());
+  EXPECT_EQ(f.bar.value(), 50);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollPart(bar, QStyle::SC_ScrollBarAddPage).center());
+  EXPECT_EQ(f.bar.value(), 70);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(ControlViewTest, ScrollBarDragNotifiesOnlyOnRelease) {
+  ControlsForm f;
+  f.bar.setRange(0, 100);
+  f.bar.setLargeChange(10);
+  f.bar.setValue(0);
+  int changes = 0;
+  f.bar.onChange = [&] { ++changes; };
+  showWindow(f);
+  auto* bar = widgetOf<QScrollBar>(f.bar);
+  QPoint thumb = ScrollPart(bar, QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+  QTest::mouseMove(bar, thumb + QPoint(40, 0));
+  QTest::mouseMove(bar, thumb + QPoint(80, 0));
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(f.bar.value(), 0);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(80, 0));
+  EXPECT_EQ(changes, 1);
+  EXPECT_GT(f.bar.value(), 0);
+  EXPECT_EQ(f.bar.value(), bar->value());
+}
+
+TEST_F(ControlViewTest, ScrollBarWithMinimumAboveMaximumRunsRightToLeft) {
+  ControlsForm f;
+  f.bar.setRange(100, 0);
+  f.bar.setSmallChange(5);
+  f.bar.setValue(50);
+  showWindow(f);
+  auto* bar = widgetOf<QScrollBar>(f.bar);
+  // The right arrow goes towards the maximum, here the smaller number.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollPart(bar, QStyle::SC_ScrollBarAddLine).center());
+  EXPECT_EQ(f.bar.value(), 45);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollPart(bar, QStyle::SC_ScrollBarSubLine).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollPart(bar, QStyle::SC_ScrollBarSubLine).center());
+  EXPECT_EQ(f.bar.value(), 55);
+  // The thumb stands at the left end at the minimum.
+  f.bar.setValue(100);
+  EXPECT_EQ(bar->value(), bar->minimum());
+}
+
+// ---------------------------------------------------------------- combo box
+
+TEST_F(ControlViewTest, ComboBoxPicksAndTypedTextReachTheModel) {
+  ControlsForm f;
+  for (const char* s : {"Dot", "Line", "Box"}) f.combo.addItem(s);
+  int clicks = 0;
+  f.combo.onClick = [&] { ++clicks; };
+  showWindow(f);
+  auto* combo = widgetOf<QComboBox>(f.combo);
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_TRUE(combo->isEditable());
+  EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert);
+
+  f.combo.setListIndex(1);
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(combo->currentText(), "Line");
+  EXPECT_EQ(clicks, 1);
+
+  // The user picks the next entry with the keyboard.
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(f.combo.listIndex(), 2);
+  EXPECT_EQ(f.combo.text(), "Box");
+  EXPECT_EQ(clicks, 2);
+
+  // ... and from the open list with the mouse.
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(0, 0)).center());
+  EXPECT_EQ(f.combo.listIndex(), 0);
+  EXPECT_EQ(f.combo.text(), "Dot");
+  EXPECT_EQ(clicks, 3);
+
+  // Typed text that names no entry leaves no selection.
+  QLineEdit* edit = combo->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "Li");
+  EXPECT_EQ(f.combo.text(), "Li");
+  EXPECT_EQ(f.combo.listIndex(), -1);
+  EXPECT_EQ(edit->text(), "Li");
+  EXPECT_EQ(edit->cursorPosition(), 2);
+  EXPECT_EQ(clicks, 3);
+  // Completing the name selects the entry.
+  QTest::keyClicks(edit, "ne");
+  EXPECT_EQ(f.combo.listIndex(), 1);
+  EXPECT_EQ(clicks, 4);
+  EXPECT_EQ(edit->text(), "Line");
+}
+
+TEST_F(ControlViewTest, ComboBoxListFollowsTheModel) {
+  ControlsForm f;
+  showWindow(f);
+  auto* combo = widgetOf<QComboBox>(f.combo);
+  f.combo.addItem("Solid");
+  f.combo.addItem("Dash");
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(1), "Dash");
+  f.combo.setText("free text");
+  EXPECT_EQ(combo->currentText(), "free text");
+  f.combo.clear();
+  EXPECT_EQ(combo->count(), 0);
+  EXPECT_EQ(combo->currentText(), "");
+}
+
+// ---------------------------------------------------------------- buttons and keys
+
+TEST_F(ControlViewTest, EnterAndEscPressTheButtonsThatHoldTheRolesNow) {
+  ControlsForm f;
+  int ok = 0, cancel = 0, other = 0;
+  f.ok.onClick = [&] { ++ok; };
+  f.cancel.onClick = [&] { ++cancel; };
+  f.other.onClick = [&] { ++other; };
+  std::vector<int> filtered;
+  f.box.onKeyPress = [&](int& key) { filtered.push_back(key); };
+  f.setDefaultButton(&f.ok);
+  f.setCancelButton(&f.cancel);
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(ok, 2);
+  EXPECT_EQ(cancel, 1);
+  EXPECT_TRUE(filtered.empty());  // the roles act before the key filter
+
+  // The program moves the roles while it runs.
+  f.setDefaultButton(&f.other);
+  f.setCancelButton(&f.ok);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(other, 1);
+  EXPECT_EQ(ok, 3);
+  EXPECT_EQ(cancel, 1);
+
+  // A disabled or hidden button is not pressed; the key goes to the box.
+  f.other.setEnabled(false);
+  QTest::keyClick(edit, Qt::Key_Return);
+  f.other.setEnabled(true);
+  f.other.setVisible(false);
+  QTest::keyClick(edit, Qt::Key_Return);
+  f.setCancelButton(nullptr);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(other, 1);
+  EXPECT_EQ(ok, 3);
+  EXPECT_EQ(filtered, (std::vector<int>{13, 13, 27}));
+}
+
+TEST_F(ControlViewTest, EnterOnAFocusedButtonPressesThatButton) {
+  ControlsForm f;
+  int ok = 0, other = 0;
+  f.ok.onClick = [&] { ++ok; };
+  f.other.onClick = [&] { ++other; };
+  showWindow(f);
+  auto* button = widgetOf<QPushButton>(f.other);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);  // no default button
+  EXPECT_EQ(other, 1);
+  f.setDefaultButton(&f.ok);
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(other, 2);
+  EXPECT_EQ(ok, 0);
+}
+
+TEST_F(ControlViewTest, ButtonReportsItsPressBeforeTheClick) {
+  ControlsForm f;
+  std::vector<std::string> seen;
+  f.ok.onMouseDown = [&](int b, int s, double x, double y) {
+    seen.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " +
+                   std::to_string(int(x)) + "," + std::to_string(int(y)));
+  };
+  f.ok.onMouseUp = [&](int, int, double, double) { seen.push_back("up"); };
+  f.ok.onClick = [&] { seen.push_back("click"); };
+  showWindow(f);
+  auto* button = widgetOf<QPushButton>(f.ok);
+  EXPECT_EQ(button->text(), "&OK");
+  QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 6));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 1 150,90", "up", "click"}));
+}
+
+TEST_F(ControlViewTest, FailureInAClickHandlerIsReportedNotThrownThroughQt) {
+  ControlsForm f;
+  f.ok.onClick = [] { vb::Raise(vb::ErrDivisionByZero); };
+  showWindow(f);
+  QTest::mouseClick(widgetOf<QPushButton>(f.ok), Qt::LeftButton);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_NE(services.messages[0].find("11"), std::string::npos);
+  EXPECT_NE(services.messages[0].find("Division by zero"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- labels
+
+TEST_F(ControlViewTest, LabelClickAndDoubleClickArriveInTheOldOrder) {
+  ControlsForm f;
+  std::vector<std::string> seen;
+  f.label.onMouseDown = [&](int b, int s, double x, double y) {
+    seen.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " +
+                   std::to_string(int(x)) + "," + std::to_string(int(y)));
+  };
+  f.label.onMouseUp = [&](int, int, double, double) { seen.push_back("up"); };
+  f.label.onClick = [&] { seen.push_back("click"); };
+  f.label.onDblClick = [&] { seen.push_back("dblclick"); };
+  int formPresses = 0;
+  f.onMouseDown = [&](int, int, double, double) { ++formPresses; };
+  showWindow(f);
+  auto* label = widgetOf<QLabel>(f.label);
+  ASSERT_NE(label, nullptr);
+
+  QTest::mouseClick(label, Qt::RightButton, Qt::ShiftModifier, QPoint(4, 3));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 2 1 60,45", "up", "click"}));
+
+  seen.clear();
+  // Through the window system, which decides what a double-click delivers.
+  QTest::mouseDClick(label->window()->windowHandle(), Qt::LeftButton, {},
+                     label->mapTo(label->window(), QPoint(4, 3)));
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 4),
+            (std::vector<std::string>{"down 1 0 60,45", "up", "click", "dblclick"}));
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "click"), 1);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "down 1 0 60,45"), 1);
+
+  EXPECT_EQ(formPresses, 0);  // a press on a caption is not a press on the window
+}
+
+TEST_F(ControlViewTest, PressesOnControlsNeverReachTheWindow) {
+  ControlsForm f;
+  int formPresses = 0;
+  f.onMouseDown = [&](int, int, double, double) { ++formPresses; };
+  f.box.setEnabled(false);
+  f.label.setCaption("");
+  f.label.transparentBack = true;
+  showWindow(f);
+  QTest::mousePress(widgetOf(f.box), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
+  QTest::mousePress(widgetOf(f.label), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
+  QTest::mousePress(widgetOf(f.frame), Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 30));
+  QTest::mousePress(widgetOf(f.bar), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
+  EXPECT_EQ(formPresses, 0);
+}
+
+TEST_F(ControlViewTest, LabelShowsItsAccessKeyAndLooks) {
+  ControlsForm f;
+  f.label.alignment = platform::Label::AlignCenter;
+  f.label.transparentBack = true;
+  f.label.setForeColor(0x0000ff);  // red
+  showWindow(f);
+  auto* label = widgetOf<QLabel>(f.label);
+  EXPECT_EQ(label->text(), "Ra<u>d</u>ius:");
+  EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+  EXPECT_FALSE(label->autoFillBackground());
+  EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+  f.label.transparentBack = false;
+  f.label.setBackColor(0x00ff00);
+  EXPECT_TRUE(label->autoFillBackground());
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+// ---------------------------------------------------------------- common properties
+
+TEST_F(ControlViewTest, PlaceVisibilityAndStateFollowTheModel) {
+  ControlsForm f;
+  showWindow(f);
+  struct Case {
+    Control* control;
+    QRect pixels;
+  };
+  for (Case c : {Case{&f.box, QRect(40, 20, 100, 20)}, Case{&f.check, QRect(40, 50, 100, 20)},
+                 Case{&f.bar, QRect(40, 80, 200, 17)}, Case{&f.ok, QRect(40, 150, 80, 30)},
+                 Case{&f.frame, QRect(360, 20, 200, 100)}}) {
+    EXPECT_EQ(widgetOf(*c.control)->geometry(), c.pixels) << c.control->name();
+  }
+  f.check.move(1500, 1500, 750, 300);
+  EXPECT_EQ(widgetOf(f.check)->geometry(), QRect(100, 100, 50, 20));
+
+  f.combo.setEnabled(false);
+  EXPECT_FALSE(widgetOf(f.combo)->isEnabled());
+  f.ok.setVisible(false);
+  EXPECT_FALSE(widgetOf(f.ok)->isVisible());
+  f.ok.setVisible(true);
+  EXPECT_TRUE(widgetOf(f.ok)->isVisible());
+  f.frame.setCaption("Colours");
+  EXPECT_EQ(widgetOf<QGroupBox>(f.frame)->title(), "Colours");
+  f.check.setBackColor(0x808000);  // teal
+  EXPECT_EQ(widgetOf(f.check)->palette().color(QPalette::Window), QColor(0, 128, 128));
+  f.box.setForeColor(0xff0000);  // blue
+  EXPECT_EQ(widgetOf(f.box)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace cyclo_test
