@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Module1.h"
+#include "platform/NumberText.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/QtServices.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::qt::QtServices services;
   platform::setServices(&services);
+  vb::SetDecimalSeparator(platform::qt::UserDecimalSeparator());
 
   // QApplication has taken its own options out of argv by now.
   std::string commandLine;

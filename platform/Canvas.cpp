@@ -341,7 +341,8 @@ void CanvasPainter::thinLine(double ax, double ay, double bx, double by, std::ui
   int ph = PhaseOf(phase0 + static_cast<double>(idx), dash.period);
   for (i64 i = iFrom; i <= iTo; ++i) {
     const i64 v = v0 + q;
-    if (v >= 0 && v < vLim && dash.on(ph)) {
+    const bool last = (reversed ? n - i : i) == n;
+    if (!last && v >= 0 && v < vLim && dash.on(ph)) {
       if (xMajor)
         dot(u0 + i, v, pen);
       else

@@ -131,7 +131,9 @@ class Canvas {
 
   // One point; the line style does not apply.
   void pset(double x, double y, Color c);
-  // Both end points are drawn.
+  // A thin line leaves out its last point, so strokes joined end to start
+  // touch the joint once and do not cancel there in an inverting mode; a
+  // line from a point to itself draws nothing. Wide lines are whole strokes.
   void line(double x1, double y1, double x2, double y2, Color c);
   // Box outline through both corners; its inside (the pixels that are not
   // outline) takes the fill style and fill colour.

@@ -132,34 +132,47 @@ TEST(CanvasPixels, TwipsRoundHalfToEven) {
   }
 }
 
-TEST(CanvasPixels, ThinLineIncludesBothEndsAndTheNearestPixels) {
+TEST(CanvasPixels, ThinLineTakesTheNearestPixelsAndLeavesOutItsLastPoint) {
   Canvas c = Blank(10, 6);
   c.line(T(1), T(1), T(8), T(4), kWhite);
-  const std::string want = Rows({
-      "..........",
-      ".##.......",
-      "...##.....",
-      ".....##...",
-      ".......##.",
-      "..........",
-  });
-  EXPECT_EQ(Picture(c), want);
+  EXPECT_EQ(Picture(c), Rows({
+                            "..........",
+                            ".##.......",
+                            "...##.....",
+                            ".....##...",
+                            ".......#..",
+                            "..........",
+                        }));
 
-  // The same line drawn from its other end covers the same pixels.
+  // Drawn from its other end it leaves out (1, 1) instead and takes (8, 4).
   Canvas back = Blank(10, 6);
   back.line(T(8), T(4), T(1), T(1), kWhite);
-  EXPECT_EQ(Picture(back), want);
+  EXPECT_EQ(Picture(back), Rows({
+                               "..........",
+                               "..#.......",
+                               "...##.....",
+                               ".....##...",
+                               ".......##.",
+                               "..........",
+                           }));
+  // Apart from the left-out ends, a line and its reverse cover the same
+  // pixels.
+  c.pset(T(8), T(4), kWhite);
+  back.pset(T(1), T(1), kWhite);
+  EXPECT_EQ(Picture(back), Picture(c));
 
   // Halfway between two pixels the larger coordinate wins, either way round,
-  // and a steep line takes one pixel per row.
+  // and a steep line takes one pixel per row; (2, 1) and (3, 3) are the
+  // last points.
   Canvas tie = Blank(5, 6);
   tie.line(T(0), T(0), T(2), T(1), kWhite);
   tie.line(T(4), T(5), T(3), T(3), kWhite);
-  EXPECT_EQ(Picture(tie), Rows({"#....", ".##..", ".....", "...#.", "....#", "....#"}));
+  EXPECT_EQ(Picture(tie), Rows({"#....", ".#...", ".....", ".....", "....#", "....#"}));
 
+  // The only pixel of a line from a point to itself is its last point.
   Canvas point = Blank(3, 3);
   point.line(T(1), T(1), T(1), T(1), kWhite);
-  EXPECT_EQ(Picture(point), Rows({"...", ".#.", "..."}));
+  EXPECT_EQ(Picture(point), Rows({"...", "...", "..."}));
 }
 
 TEST(CanvasPixels, LineStylesFollowTheirPatternsFromTheFirstPoint) {
@@ -168,15 +181,17 @@ TEST(CanvasPixels, LineStylesFollowTheirPatternsFromTheFirstPoint) {
     double from, to;  // pixel columns on row 0
     const char* want;
   } cases[] = {
-      {Solid, 0, 29, "##############################"},
-      {Dash, 0, 29, "##################......######"},
+      // Column 29, the last point, is left out whatever the pattern says.
+      {Solid, 0, 29, "#############################."},
+      {Dash, 0, 29, "##################......#####."},
       {Dot, 0, 29, "###...###...###...###...###..."},
-      {DashDot, 0, 29, "#########......###......######"},
-      {DashDotDot, 0, 29, "#########...###...###...######"},
-      {InsideSolid, 0, 29, "##############################"},
+      {DashDot, 0, 29, "#########......###......#####."},
+      {DashDotDot, 0, 29, "#########...###...###...#####."},
+      {InsideSolid, 0, 29, "#############################."},
       {Transparent, 0, 29, ".............................."},
-      // Drawn leftwards, the pattern starts at the right.
-      {Dash, 29, 0, "######......##################"},
+      // Drawn leftwards, the pattern starts at the right and column 0 is
+      // left out.
+      {Dash, 29, 0, ".#####......##################"},
       // Starting off the surface, the pattern has run on for ten steps.
       {Dot, -10, 29, "..###...###...###...###...###."},
   };
@@ -187,12 +202,12 @@ TEST(CanvasPixels, LineStylesFollowTheirPatternsFromTheFirstPoint) {
     EXPECT_EQ(Picture(c), std::string(k.want) + "\n") << "style " << k.style << " from " << k.from;
   }
 
-  // Along a diagonal every step counts once.
+  // Along a diagonal every step counts once; step 8 is the last point.
   Canvas d = Blank(9, 9);
   d.setDrawStyle(Dot);
   d.line(0, 0, T(8), T(8), kWhite);
   EXPECT_EQ(Picture(d), Rows({"#........", ".#.......", "..#......", ".........", ".........",
-                              ".........", "......#..", ".......#.", "........#"}));
+                              ".........", "......#..", ".......#.", "........."}));
 }
 
 TEST(CanvasPixels, WiderPensIgnoreTheDashStyles) {
@@ -620,6 +635,62 @@ TEST(CanvasOnce, OutlineAndInsideNeverShareAPixel) {
   }
 }
 
+TEST(CanvasOnce, ThinLinesJoinedEndToStartTouchTheJointOnce) {
+  // Drawn with XOR on black, a joint touched by both lines would go dark.
+  // A = (1, 1), B = (6, 3), C = (2, 6).
+  const double a[] = {T(1), T(1)}, b[] = {T(6), T(3)}, cc[] = {T(2), T(6)};
+  auto draw = [&](int mode, bool closed) {
+    Canvas c = Blank(8, 8);
+    c.setDrawMode(mode);
+    c.line(a[0], a[1], b[0], b[1], kWhite);
+    c.line(b[0], b[1], cc[0], cc[1], kWhite);
+    if (closed) c.line(cc[0], cc[1], a[0], a[1], kWhite);
+    return c;
+  };
+
+  // A to B ends on (5, 3); B to C starts on B and leaves out C.
+  const Canvas copied = draw(CopyPen, false), xored = draw(XorPen, false);
+  EXPECT_EQ(Picture(xored), Rows({
+                                "........",
+                                ".##.....",
+                                "...##...",
+                                ".....##.",
+                                ".....#..",
+                                "...##...",
+                                "........",
+                                "........",
+                            }));
+  EXPECT_EQ(xored.pixel(6, 3), kWhite);
+  EXPECT_EQ(xored.image(), copied.image());
+
+  // Closing the figure back to A lights C and A once each as well.
+  const Canvas copiedClosed = draw(CopyPen, true), xoredClosed = draw(XorPen, true);
+  EXPECT_EQ(Picture(xoredClosed), Rows({
+                                      "........",
+                                      ".##.....",
+                                      ".#.##...",
+                                      ".#...##.",
+                                      "..#..#..",
+                                      "..###...",
+                                      "..#.....",
+                                      "........",
+                                  }));
+  EXPECT_EQ(xoredClosed.image(), copiedClosed.image());
+
+  // A line from a point to itself, or to another place on the same pixel,
+  // draws nothing and changes nothing.
+  for (int mode : {CopyPen, XorPen}) {
+    Canvas c = Blank(5, 5);
+    c.setDrawMode(mode);
+    c.takeDirty();
+    const Bitmap before = c.image();
+    c.line(T(2), T(2), T(2), T(2), kWhite);
+    c.line(T(2), T(2), T(2) + 5, T(2) - 5, kWhite);
+    EXPECT_EQ(c.image(), before) << "mode " << mode;
+    EXPECT_TRUE(c.takeDirty().empty()) << "mode " << mode;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The persistent image, clearing and the changed area
 
@@ -631,7 +702,7 @@ TEST(CanvasImage, DrawingGoesToThePersistentImageOnlyWhileItIsOn) {
 
   c.setAutoRedraw(false);
   c.line(0, T(2), T(3), T(2), kWhite);
-  EXPECT_EQ(Picture(c), Rows({"....", ".#..", "####"}));
+  EXPECT_EQ(Picture(c), Rows({"....", ".#..", "###."}));
   EXPECT_EQ(FromPixel(c.image().at(0, 2)), 0u) << "kept while the switch was off";
   EXPECT_EQ(FromPixel(c.image().at(1, 1)), kWhite);
 
@@ -667,11 +738,12 @@ TEST(CanvasImage, MarksTheTouchedAreaAsChanged) {
   c.onDirty = [&] { ++calls; };
   c.takeDirty();
 
+  // (2, 3) to (5, 5): the last point (6, 5) is not touched.
   c.line(T(2), T(3), T(6), T(5), kWhite);
   PixelRect r = c.takeDirty();
   EXPECT_EQ(r.left, 2);
   EXPECT_EQ(r.top, 3);
-  EXPECT_EQ(r.right, 7);
+  EXPECT_EQ(r.right, 6);
   EXPECT_EQ(r.bottom, 6);
   EXPECT_EQ(calls, 1);
 
@@ -732,7 +804,8 @@ TEST(CanvasFar, NotANumberOrInfinityDrawsNothing) {
 }
 
 TEST(CanvasFar, LinesToFarPointsKeepTheirPixels) {
-  // From pixel (0, 0) to (2e8, 1e8): step i lies on row (i + 1) / 2.
+  // From pixel (0, 0) to (2e8, 1e8): step i lies on row (i + 1) / 2. Drawn
+  // back towards (0, 0), that is the last point and is left out.
   for (bool reversed : {false, true}) {
     Canvas c = Blank(40, 30);
     if (reversed)
@@ -741,7 +814,8 @@ TEST(CanvasFar, LinesToFarPointsKeepTheirPixels) {
       c.line(0, 0, 3e9, 1.5e9, kWhite);
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x)
-        EXPECT_EQ(c.pixel(x, y) == kWhite, y == (x + 1) / 2) << x << "," << y << " reversed " << reversed;
+        EXPECT_EQ(c.pixel(x, y) == kWhite, y == (x + 1) / 2 && !(reversed && x == 0))
+            << x << "," << y << " reversed " << reversed;
   }
 
   // Far beyond a billion pixels, thin and wide lines still end at the edges.

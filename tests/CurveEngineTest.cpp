@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ScriptedServices.h"
+#include "app/Module1.h"
+#include "drawing_window/FrmTegn.h"
+#include "figure/CurveEngine.h"
+#include "panel/FrmIndstil.h"
+
+using namespace Module1;
+
+namespace {
+
+int Px(double twips) { return static_cast<int>(std::nearbyint(twips / 15)); }
+
+struct Point {
+  int x, y;
+};
+
+class RecordingSink : public PointSink {
+ public:
+  void plot(Integer X, Integer Y, Long) override {
+    points.push_back({X, Y});
+    indexes.push_back(CurveEngine.CurveStepIndex);
+  }
+  std::vector<Point> points;
+  std::vector<Long> indexes;
+};
+
+// A drawing window and a panel with the start values, and a plain figure:
+// amplitude 1, frequency 2, powers 1, radius 1, no spirals, cyclo or combine.
+class CurveEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRecords();
+    tegn = std::make_unique<FrmTegn>();
+    panel = std::make_unique<FrmIndstil>();
+    frmTegn = tegn.get();
+    frmIndstil = panel.get();
+    panel->Form_Load();
+    services.yields = 0;
+    services.draws = 0;
+    auto& F = FigureParameters;
+    F.AmplitudeX = F.AmplitudeY = 1;
+    F.FrequencyCoefX = -500;
+    F.FrequencyCoefY = -500;
+    F.Power1X = F.Power2X = F.Power1Y = F.Power2Y = 1;
+    F.RotationFactorX = F.RotationFactorY = F.StretchFactorX = F.StretchFactorY = 1;
+    F.RadiusX = F.RadiusY = 1;
+    F.SpiralFixedX = F.SpiralFixedY = F.SpiralMoveX = F.SpiralMoveY = 1;
+    F.CycloPowerX = F.CycloPowerY = 1;
+    F.AmplitudeShiftX = 2;
+    F.AmplitudeShiftY = 2;
+    F.ScaleX = 1851;
+    F.ScaleY = 1606;
+    F.StepSize = 100;
+    F.Times = 1;
+    F.StepMultiplier = 1;
+    PenSettings.PenStyleValueX = PenSettings.PenStyleValueY = 1;
+  }
+  void TearDown() override {
+    frmTegn = nullptr;
+    frmIndstil = nullptr;
+  }
+
+  std::vector<Point> Run(bool preview = false) {
+    sink.points.clear();
+    sink.indexes.clear();
+    RunCurveEngine(*tegn, preview, &sink);
+    return sink.points;
+  }
+
+  ScriptedServices services;
+  std::unique_ptr<FrmTegn> tegn;
+  std::unique_ptr<FrmIndstil> panel;
+  RecordingSink sink;
+};
+
+TEST_F(CurveEngineTest, DefaultDrawingEvaluatesOneTurnAndPollsEvery10000Units) {
+  auto points = Run();
+  EXPECT_EQ(points.size(), 62833u);
+  // 629 polls (i = 0, 10000, ..., 6280000) and the yield at the end.
+  EXPECT_EQ(services.yields, 629 + 1);
+  EXPECT_EQ(CurveEngine.CurveStepIndex, 6283300);
+  EXPECT_FALSE(CurveEngine.CurveLoopBusy);
+  EXPECT_FALSE(DrawingRunState.PreviewActive);
+  // The first point: cos 0 - cos 0 = 0, so the window position of (0, 0).
+  EXPECT_EQ(points.front().x, 2 * 1851 + 250);
+  EXPECT_EQ(points.front().y, 2 * 1606 + 250);
+  // Figure centre from the amplitude shift, radius, scale and offsets.
+  EXPECT_EQ(PlotterState.FigureCentreX, 2 * 1851 + 250);
+  EXPECT_EQ(PlotterState.FigureCentreY, 2 * 1606 + 250);
+}
+
+TEST_F(CurveEngineTest, DefaultPreviewIsCoarseAndSmall) {
+  auto points = Run(true);
+  EXPECT_EQ(points.size(), 1797u);  // 0, 7003, ... up to 2 * 6290000
+  EXPECT_EQ(CurvePeriodOfLastRun(), 6290000);
+  EXPECT_EQ(services.yields, 1 + 1);  // one poll at i = 0, one at the end
+  EXPECT_TRUE(DrawingRunState.PreviewActive);
+  // The preview shrinks the radii by the preview radius and drops offsets.
+  EXPECT_NEAR(FigureParameters.RadiusX, 0.12, 1e-7);
+  EXPECT_EQ(FigureParameters.StepSize, 7003);
+  EXPECT_EQ(FigureParameters.Times, 2.0f);
+}
+
+TEST_F(CurveEngineTest, PeriodFollowsTheMagnitudeOfTheStepSize) {
+  const struct {
+    Long step;
+    Long period;
+  } cases[] = {{100, 6283200}, {200, 6283200}, {201, 6284000}, {1000, 6284000}, {1001, 6290000},
+               {10000, 6290000}, {10001, 6300000}, {-300, 6284000}};
+  for (auto c : cases) {
+    FigureParameters.StepSize = c.step;
+    auto points = Run();
+    EXPECT_EQ(CurvePeriodOfLastRun(), c.period) << c.step;
+    long expected = std::labs(c.period / c.step) + 1;
+    EXPECT_EQ(static_cast<long>(points.size()), expected) << c.step;
+  }
+}
+
+TEST_F(CurveEngineTest, NegativeStepWalksBackwardsWithAsManyPoints) {
+  FigureParameters.StepSize = -100;
+  auto points = Run();
+  EXPECT_EQ(points.size(), 62833u);
+  EXPECT_EQ(CurveEngine.CurveStepIndex, -6283300);
+}
+
+TEST_F(CurveEngineTest, ZeroStepRepeatsTheFirstPointUntilStopped) {
+  FigureParameters.StepSize = 0;
+  services.onYield = [&] {
+    if (services.yields == 5) DrawingRunState.StopRequest = 1;
+  };
+  auto points = Run();
+  EXPECT_EQ(points.size(), 4u);  // polls 1..4 plot, the 5th poll stops
+  EXPECT_EQ(DrawingRunState.StopRequest, 0);
+  EXPECT_EQ(services.yields, 5 + 1);
+  EXPECT_FALSE(CurveEngine.CurveLoopBusy);
+}
+
+TEST_F(CurveEngineTest, ZeroTimesDrawsOnePointAndSkipsItsProgressDot) {
+  FigureParameters.Times = 0;
+  auto points = Run();
+  EXPECT_EQ(points.size(), 1u);
+  EXPECT_EQ(services.yields, 2);
+}
+
+TEST_F(CurveEngineTest, NegativeTimesDrawsAsPositiveAndStaysPositive) {
+  FigureParameters.Times = -2;
+  auto points = Run();
+  EXPECT_EQ(points.size(), 2u * 62832 + 1);
+  EXPECT_EQ(FigureParameters.Times, 2.0f);
+}
+
+TEST_F(CurveEngineTest, BoundBeyond32BitsEndsTheRunCleanly) {
+  Run();
+  FigureParameters.Times = 400;  // 400 * 6283200 does not fit a Long
+  auto points = Run();
+  EXPECT_TRUE(points.empty());
+  EXPECT_EQ(services.yields, 629 + 1 + 1);  // earlier run, then only the final yield
+  EXPECT_FALSE(CurveEngine.CurveLoopBusy);
+}
+
+TEST_F(CurveEngineTest, NestedCallDuringAYieldReturnsAtOnce) {
+  bool nested = false;
+  Long indexSeen = -1;
+  services.onYield = [&] {
+    if (nested) return;
+    nested = true;
+    indexSeen = CurveEngine.CurveStepIndex;
+    FigureParametersRecord before = FigureParameters;
+    RecordingSink other;
+    panel->canvas.pset(30, 30, 0xffffff);
+    RunCurveEngine(*tegn, true, &other);
+    EXPECT_TRUE(other.points.empty());
+    EXPECT_FALSE(DrawingRunState.PreviewActive);
+    EXPECT_EQ(FigureParameters.StepSize, before.StepSize);
+    EXPECT_EQ(CurveEngine.CurveStepIndex, indexSeen);
+    // The panel was not cleared for a preview.
+    EXPECT_EQ(panel->canvas.pixel(Px(30), Px(30)), 0xffffffu);
+  };
+  auto points = Run();
+  EXPECT_TRUE(nested);
+  EXPECT_EQ(points.size(), 62833u);
+}
+
+TEST_F(CurveEngineTest, AutorunColourChangesDrawInOrder) {
+  DrawingRunState.AutorunMode = 4;
+  services.randoms = {0.5, 0.25, 0.5, 0.75};
+  FigureParameters.StepSize = 7000000;  // one point is enough
+  Run();
+  EXPECT_EQ(services.draws, 4);
+  EXPECT_EQ(DrawingColors.BackgroundColor, 8388608);
+  EXPECT_EQ(ColorSettings.Red.Minimum, 64);
+  EXPECT_EQ(ColorSettings.Red.Maximum, 64);
+  EXPECT_EQ(ColorSettings.Green.Minimum, 128);
+  EXPECT_EQ(ColorSettings.Blue.Maximum, 192);
+
+  DrawingRunState.AutorunMode = 6;
+  services.draws = 0;
+  services.randoms = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.99, 0.5, 0.0};
+  Run();
+  EXPECT_EQ(services.draws, 10);
+  EXPECT_EQ(DrawingColors.BackgroundColor, 0);
+  EXPECT_EQ(ColorSettings.Red.Minimum, 25);
+  EXPECT_EQ(ColorSettings.Red.Maximum, 51);
+  EXPECT_EQ(ColorSettings.Blue.Maximum, 153);
+  EXPECT_EQ(ColorSettings.Red.Effect, 16);
+  EXPECT_EQ(ColorSettings.Green.Effect, 8);
+  EXPECT_EQ(ColorSettings.Blue.Effect, 0);
+
+  // Modes without colour changes draw nothing; -3 counts by its magnitude.
+  for (Integer mode : {0, 1, 7}) {
+    DrawingRunState.AutorunMode = mode;
+    services.draws = 0;
+    Run();
+    EXPECT_EQ(services.draws, 0) << mode;
+  }
+  DrawingRunState.AutorunMode = -3;
+  services.draws = 0;
+  Run();
+  EXPECT_EQ(services.draws, 3);
+}
+
+TEST_F(CurveEngineTest, AutorunPauseYieldsOncePerOuterPass) {
+  FigureParameters.StepSize = 7000000;  // one point, one poll
+  DrawingRunState.AutorunMode = 1;
+  DrawingRunState.AutorunDelay = 0;
+  Run();
+  EXPECT_EQ(services.yields, 1 + 1);
+  services.yields = 0;
+  DrawingRunState.AutorunDelay = 3;
+  Run();
+  EXPECT_EQ(services.yields, 1 + 30 + 1);
+  EXPECT_EQ(CurveEngine.PauseCounterInner, 30);
+}
+
+TEST_F(CurveEngineTest, QuadrantFilterDropsHiddenQuadrantsAndTheAxes) {
+  auto all = Run();
+  QuadrantSwitches.HideQuadrantTopLeft = 1;
+  auto filtered = Run();
+  const int cx = PlotterState.FigureCentreX, cy = PlotterState.FigureCentreY;
+  ASSERT_LT(filtered.size(), all.size());
+  for (auto p : filtered) EXPECT_FALSE(p.x < cx && p.y < cy) << p.x << "," << p.y;
+  // The first point, i = 0, has both curve values exactly 0: on the axes,
+  // it is never plotted while the filter is on.
+  ASSERT_EQ(all.front().x, cx);
+  EXPECT_NE(sink.indexes.front(), 0);
+  // A flag switched during a run counts only when the filter was on at its start.
+  QuadrantSwitches.HideQuadrantTopLeft = 0;
+  services.onYield = [&] { QuadrantSwitches.HideQuadrantBottomRight = 1; };
+  auto unfiltered = Run();
+  EXPECT_EQ(unfiltered.size(), all.size());
+}
+
+TEST_F(CurveEngineTest, MirrorsNegateTheOtherCoordinate) {
+  auto plain = Run();
+  panel->chkXMirror.setValue(1);
+  auto xMirrored = Run();
+  panel->chkXMirror.setValue(0);
+  panel->chkYMirror.setValue(1);
+  auto yMirrored = Run();
+  const int cx = PlotterState.FigureCentreX, cy = PlotterState.FigureCentreY;
+  ASSERT_EQ(plain.size(), xMirrored.size());
+  for (size_t k = 0; k < plain.size(); k += 997) {
+    // "X Mirror" flips y about the centre, "Y Mirror" flips x.
+    EXPECT_NEAR(xMirrored[k].y - cy, cy - plain[k].y, 1);
+    EXPECT_EQ(xMirrored[k].x, plain[k].x);
+    EXPECT_NEAR(yMirrored[k].x - cx, cx - plain[k].x, 1);
+    EXPECT_EQ(yMirrored[k].y, plain[k].y);
+  }
+}
+
+TEST_F(CurveEngineTest, PlusTextsSwitchModes) {
+  FigureParameters.RadiusX = 0.25;
+  FigureParameters.RadiusY = 0.5;
+  panel->txtRadiusX.setText("+0.25");
+  panel->chkSqueeze.setValue(1);
+  Run();
+  EXPECT_FLOAT_EQ(FigureParameters.CycloX, 0.75f);
+  EXPECT_FLOAT_EQ(FigureParameters.CycloY, 0.5f);
+  // Squeeze negates the radii after the cyclo values were taken.
+  EXPECT_DOUBLE_EQ(FigureParameters.RadiusX, -0.25);
+
+  // A "+" before Power 1 X moves the amplitude from inside the second power
+  // to in front of it. At i = 0 with amplitude 2 and power 2:
+  // inside, x = 1 - (2 * 1)^2 = -3; in front, x = 1 - 2 * 1^2 = -1.
+  SetUp();
+  FigureParameters.AmplitudeX = 2;
+  FigureParameters.Power2X = 2;
+  auto inside = Run();
+  panel->txtPower1X.setText("+");
+  auto inFront = Run();
+  EXPECT_EQ(inside[0].x, (-3 + 2) * 1851 + 250);
+  EXPECT_EQ(inFront[0].x, (-1 + 2) * 1851 + 250);
+}
+
+TEST_F(CurveEngineTest, FailingStepsKeepTheirValuesAndTheRunGoesOn) {
+  // A zero time divisor fails the X and Y terms of every point: both keep
+  // their start value 0, so every point sits on the figure's start position.
+  PenSettings.PenStyleValueX = 0;
+  PenSettings.PenStyleValueY = 0;
+  auto points = Run();
+  ASSERT_EQ(points.size(), 62833u);
+  for (size_t k = 0; k < points.size(); k += 1000) {
+    EXPECT_EQ(points[k].x, 2 * 1851 + 250);
+    EXPECT_EQ(points[k].y, 2 * 1606 + 250);
+  }
+
+  // Points whose window position leaves the 16-bit range are dropped, the
+  // others are plotted.
+  SetUp();
+  FigureParameters.ScaleX = 12000;
+  auto wide = Run();
+  EXPECT_LT(wide.size(), 62833u);
+  EXPECT_GT(wide.size(), 0u);
+  for (auto p : wide) EXPECT_LE(p.x, 32767);
+}
+
+TEST_F(CurveEngineTest, ErasesTheProgressLineAfterTheRun) {
+  panel->canvas.setBackColor(0x102030);
+  panel->lblPattern.setForeColor(0xffffff);
+  FigureParameters.StepSize = 10000;
+  services.onYield = [&] {
+    if (CurveEngine.CurveStepIndex == 20000) {
+      // The progress dot of i = 20000 lies at 7020 + 4 twips, drawn just before.
+      EXPECT_EQ(panel->canvas.pixel(Px(1750), Px(7020 + 4)), 0xffffffu);
+    }
+  };
+  Run();
+  // The segment reaches below the panel's inside; what lies inside is erased.
+  for (int y = 7020; Px(y) < panel->canvas.heightPx(); y += 15)
+    EXPECT_EQ(panel->canvas.pixel(Px(1750), Px(y)), 0x102030u) << y;
+}
+
+}  // namespace
