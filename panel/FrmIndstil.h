@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Module1.h"
-#include "panel/CommonDialog.h"
+#include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 
 class FrmIndstil : public platform::Form {
@@ -122,7 +122,7 @@ class FrmIndstil : public platform::Form {
   Label lblPattern{*this, "lblPattern"}, lblPenstyle{*this, "lblPenstyle"};
 
   // The one file dialog of Save, Load, Ink, Backgnd and Print.
-  CommonDialog CommonDialog1;
+  platform::CommonDialog CommonDialog1;
 
   // The 26 parameter boxes, X and Y of each row in turn.
   std::array<TextBox*, 26> parameterBoxes();

@@ -63,10 +63,10 @@ Long RgbOf(Long red, Long green, Long blue) {
 void FrmIndstil::Form_Load() {
   // Steps 1 to 6: a step that fails is skipped and the load goes on.
   vb::Try([&] {
-    CommonDialog1.DefaultExt = "BMP";
-    CommonDialog1.FileName.clear();
-    CommonDialog1.Filter = "Pictures (*.bmp)|*.bmp|Parameters (*.par)|*.par";
-    CommonDialog1.InitDir = platform::services().appPath();
+    CommonDialog1.defaultExt = "BMP";
+    CommonDialog1.fileName.clear();
+    CommonDialog1.filter = "Pictures (*.bmp)|*.bmp|Parameters (*.par)|*.par";
+    CommonDialog1.initDir = platform::services().appPath();
   });
 
   vb::Try([&] {
@@ -98,8 +98,8 @@ void FrmIndstil::Form_Load() {
   });
 
   vb::Try([&] {
-    if (CommonDialog1.FileName.empty())
-      CommonDialog1.FileName = platform::JoinPath(platform::services().appPath(), "*.bmp");
+    if (CommonDialog1.fileName.empty())
+      CommonDialog1.fileName = platform::JoinPath(platform::services().appPath(), "*.bmp");
   });
 
   // BackgroundColor is still 0 here: the drawing window starts black, even

@@ -157,10 +157,10 @@ TEST_F(PanelLoad, PreparesThePanelAndItsDialog) {
   // Print is offered only when the defaults file says the image is kept.
   EXPECT_FALSE(panel->Command16.enabled());
   EXPECT_FALSE(panel->Command3.enabled());
-  EXPECT_EQ(panel->CommonDialog1.DefaultExt, "BMP");
-  EXPECT_EQ(panel->CommonDialog1.Filter, "Pictures (*.bmp)|*.bmp|Parameters (*.par)|*.par");
-  EXPECT_EQ(panel->CommonDialog1.InitDir, svc.folder);
-  EXPECT_EQ(panel->CommonDialog1.FileName, platform::JoinPath(svc.folder, "*.bmp"));
+  EXPECT_EQ(panel->CommonDialog1.defaultExt, "BMP");
+  EXPECT_EQ(panel->CommonDialog1.filter, "Pictures (*.bmp)|*.bmp|Parameters (*.par)|*.par");
+  EXPECT_EQ(panel->CommonDialog1.initDir, svc.folder);
+  EXPECT_EQ(panel->CommonDialog1.fileName, platform::JoinPath(svc.folder, "*.bmp"));
   // The program's start shows the panel, not its load.
   EXPECT_FALSE(panel->visible());
 }
