@@ -38,7 +38,9 @@ class ColorsDialogViewTest : public QtViewTest {
     EXPECT_NE(d, nullptr);
     auto* w = static_cast<FormWindow*>(d->view);
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
     QCoreApplication::processEvents();
     return *d;
   }
