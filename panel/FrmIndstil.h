@@ -33,6 +33,8 @@ class FrmIndstil : public platform::Form {
   void Label12_Click();
   void Form_MouseDown(int Button, int Shift, double X, double Y);
   void Form_Unload();
+  void Command2_MouseDown(int Button, int Shift, double X, double Y);  // Exit
+  void Command2_Click();
 
   // Parameter entry handlers.
   void ParameterBox_Change();  // the one Change handler of the 26 boxes
