@@ -21,5 +21,9 @@ class FrmTegn : public platform::Form {
   void LoadPic(const std::string& fileName);
 
   // Event handlers.
+  void Form_DblClick();
+  void Form_MouseDown(int Button, int Shift, double X, double Y);
+  void Form_MouseMove(int Button, int Shift, double X, double Y);
+  void Form_MouseUp(int Button, int Shift, double X, double Y);
   void Form_Unload();
 };

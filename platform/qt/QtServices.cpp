@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Forms.h"
 #include "platform/qt/FormView.h"
@@ -49,6 +50,12 @@ void QtServices::attach(Form& form) {
 }
 
 void QtServices::endProcess() { std::_Exit(0); }
+
+void QtServices::post(std::function<void()> task) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [task = std::move(task)] { Guarded(task); }, Qt::QueuedConnection);
+}
 
 char UserDecimalSeparator(const QLocale& locale) {
   const QString point = locale.decimalPoint();
