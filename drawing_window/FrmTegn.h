@@ -20,6 +20,10 @@ class FrmTegn : public platform::Form {
   void SavePic(const std::string& fileName);
   void LoadPic(const std::string& fileName);
 
+  // The single-slot snapshot that Preserve writes and Undo reads:
+  // "preserve.$$$" in the program's folder.
+  static std::string PreserveFileName();
+
   // Event handlers.
   void Form_DblClick();
   void Form_MouseDown(int Button, int Shift, double X, double Y);

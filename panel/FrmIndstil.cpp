@@ -1,9 +1,16 @@
 #include "panel/FrmIndstil.h"
 
+#include "entry/ParameterEntry.h"
+#include "panel/DrawCommand.h"
+
 FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   setCaption("Parameters");
   fixedBorder = true;
   move(9450, 1620, 3750, 8310);
+  LayOutControls();
+  // After the design values, so that setting them ran no handler.
+  WireParameterEntry(*this);
+  WireDrawCommands(*this);
 }
 
 std::array<platform::TextBox*, 26> FrmIndstil::parameterBoxes() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Module1.h"
+#include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 
 class FrmIndstil : public platform::Form {
@@ -21,6 +22,9 @@ class FrmIndstil : public platform::Form {
 
   // Runs the panel's load handler: start values, lists, layout.
   void Form_Load();
+  // Design-time places, captions and values of the controls, and the
+  // wiring of the panel's own handlers; run once by the constructor.
+  void LayOutControls();
 
   // The panel's own handlers.
   void Command3_Click();   // Clean
@@ -116,6 +120,9 @@ class FrmIndstil : public platform::Form {
   Label Label16{*this, "Label16"}, Label17{*this, "Label17"}, Label18{*this, "Label18"};
   Label Label19{*this, "Label19"}, Label20{*this, "Label20"}, Label21{*this, "Label21"};
   Label lblPattern{*this, "lblPattern"}, lblPenstyle{*this, "lblPenstyle"};
+
+  // The one file dialog of Save, Load, Ink, Backgnd and Print.
+  platform::CommonDialog CommonDialog1;
 
   // The 26 parameter boxes, X and Y of each row in turn.
   std::array<TextBox*, 26> parameterBoxes();

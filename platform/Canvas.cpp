@@ -616,7 +616,12 @@ void Canvas::setFillStyle(int style) {
 
 void Canvas::setBackColor(Color c) {
   backColor_ = c & 0xffffff;
-  cls();
+  // A new background erases everything drawn, the persistent image too,
+  // whatever the switch: a plain cls() with the switch off would show the
+  // old persistent image in the old colour again.
+  fillWithBackground(image_);
+  if (!autoRedraw_) screen_ = image_;
+  markDirty(0, 0, width_, height_);
 }
 
 void Canvas::setAutoRedraw(bool on) {

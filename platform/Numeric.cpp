@@ -13,7 +13,9 @@ const char* Description(int number) noexcept {
     case ErrBadFileName: return "Bad file name or number";
     case ErrFileNotFound: return "File not found";
     case ErrInputPastEnd: return "Input past end of file";
+    case ErrPermissionDenied: return "Permission denied";
     case ErrPathNotFound: return "Path not found";
+    case ErrPrinterError: return "Printer error";
     case ErrInvalidProperty: return "Invalid property value";
     case ErrInvalidPicture: return "Invalid picture";
     case ErrCancel: return "Cancel was selected.";

@@ -32,8 +32,10 @@ enum ErrorNumber : int {
   ErrBadFileName = 52,
   ErrFileNotFound = 53,
   ErrInputPastEnd = 62,
+  ErrPermissionDenied = 70,
   ErrPathNotFound = 76,
   ErrInvalidPicture = 481,
+  ErrPrinterError = 482,
   ErrInvalidProperty = 380,
   ErrCancel = 32755,
 };

@@ -48,6 +48,14 @@ void Services::savePicture(const Bitmap&, const std::string&) { vb::Raise(vb::Er
 
 Bitmap Services::loadPicture(const std::string&) { vb::Raise(vb::ErrFileNotFound); }
 
+void Services::printPicture(const Bitmap&) {
+  vb::Raise(ErrPrinterError, "Printer error: no printer is available");
+}
+
+void Services::startProgram(const std::string& program, const std::vector<std::string>&) {
+  vb::Raise(vb::ErrFileNotFound, "Cannot start '" + program + "': no programs can be started here");
+}
+
 void Services::endProcess() { std::_Exit(0); }
 
 void Services::post(std::function<void()> task) { posted_.push_back(std::move(task)); }

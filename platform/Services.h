@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/Numeric.h"
 
 namespace platform {
 
@@ -16,6 +17,20 @@ class Form;
 
 enum MsgBoxButtons : int { OkOnly = 0, YesNo = 4 };
 enum MsgBoxResult : int { ResultOk = 1, ResultYes = 6, ResultNo = 7 };
+
+using vb::ErrPermissionDenied;
+using vb::ErrPrinterError;
+
+// What a file dialog shows when it opens.
+struct FileRequest {
+  bool save = false;       // the save dialog; otherwise the open dialog
+  std::string title;       // empty: the window system's own title
+  std::string filter;      // "Description|pattern|Description|pattern", the first chosen
+  std::string defaultExt;  // added to a name typed without extension
+  std::string initDir;
+  std::string fileName;    // preset name, may carry a folder
+  int flags = 0;           // the dialog's option bits (CommonDialog.h names them)
+};
 
 class Services {
  public:
@@ -42,6 +57,30 @@ class Services {
   // Pictures as Windows bitmap files. Failures are vb::Error values.
   virtual void savePicture(const Bitmap& picture, const std::string& path);
   virtual Bitmap loadPicture(const std::string& path);
+
+  // The common dialogs, modal. Each returns false when the user cancels and
+  // then leaves its out-parameter alone. Headless there is nobody to ask,
+  // so every dialog is cancelled.
+  //
+  // The file dialog returns the chosen path as the user gave it. Replacing
+  // an existing file asks no question, and a name that does not exist is
+  // accepted, unless `flags` asks for that.
+  virtual bool chooseFile(const FileRequest& request, std::string& chosen) { return false; }
+  virtual bool chooseColor(Color start, const std::string& title, Color& chosen) { return false; }
+  // Lets the user pick the printer that printPicture uses next.
+  virtual bool choosePrinter(const std::string& title, int flags) { return false; }
+
+  // Prints the picture on one page of the printer chosen last (the default
+  // printer before any choice), as large as the page allows without
+  // distorting it. Failures are vb::Error values; headless there is no
+  // printer.
+  virtual void printPicture(const Bitmap& picture);
+
+  // Starts `program` with `args`, each handed over as one argument exactly
+  // as given: no shell sees them, so blanks, quotes and ';' mean nothing
+  // special. Does not wait for the program. A program that cannot be started
+  // is a vb::Error that names it; headless nothing can be started.
+  virtual void startProgram(const std::string& program, const std::vector<std::string>& args);
 
   // Gives a window its view on the screen; called when a window without
   // one is first shown. Headless, windows have no view.

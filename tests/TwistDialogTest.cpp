@@ -11,6 +11,7 @@
 #include "drawing_window/FrmEffect.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
+#include "panel/PenLists.h"
 #include "platform/NumberText.h"
 
 using namespace Module1;
@@ -40,6 +41,15 @@ class DialogServices : public ScriptedServices {
   std::deque<RecordingView> views;
 };
 
+// Yields inside a run of the curve engine, as opposed to those of the
+// parameter boxes' Change handlers.
+bool InCurveRun() { return CurveEngine.CurveLoopBusy; }
+
+void SelectCode(platform::ComboBox& list, long code) {
+  for (int i = 0; i < list.listCount(); ++i)
+    if (list.itemData(i) == code) list.setListIndex(i);
+}
+
 // What the figure set-up saw while it drew a preview.
 struct PreviewSeen {
   Integer effect;
@@ -65,6 +75,12 @@ class TwistDialogTest : public ::testing::Test {
     panel = std::make_unique<FrmIndstil>();
     frmTegn = tegn.get();
     frmIndstil = panel.get();
+    FillPenList(panel->lstPenMode, PenModeEntries);
+    FillPenList(panel->lstPenstyle, PenStyleEntries);
+    FillPenList(panel->lstPattern, PatternEntries);
+    SelectCode(panel->lstPenMode, 13);  // Copy Pen
+    SelectCode(panel->lstPenstyle, -1);  // Dot
+    SelectCode(panel->lstPattern, 1);    // Transparent
     TwistSettingsRecord& t = TwistSettings;
     t.TwistEffect = 0;
     t.TwistCentreX = t.TwistCentreY = 1.0f;
@@ -77,6 +93,7 @@ class TwistDialogTest : public ::testing::Test {
     DrawingLayout.DrawOffsetX = DrawingLayout.DrawOffsetY = 250;
     DrawingLayout.DrawPartX = DrawingLayout.DrawPartY = 1.0f;
     services.onYield = [this] {
+      if (!InCurveRun()) return;
       FrmEffect* open = FrmEffect::Current();
       seen.push_back({TwistSettings.TwistEffect, DrawingRunState.PreviewActive,
                       open != nullptr && open->visible()});
@@ -365,7 +382,7 @@ TEST_F(TwistDialogTest, CancelDuringTheListPreviewWaitsForTheHandler) {
   RecordingView& view = ViewOf(d);
   bool pressed = false;
   services.onYield = [&] {
-    if (pressed) return;
+    if (pressed || !InCurveRun()) return;
     pressed = true;
     d.cmdCancel.click();
     services.runPosted();  // the event loop runs on inside the preview
@@ -385,7 +402,7 @@ TEST_F(TwistDialogTest, OkDuringTheListPreviewKeepsWhatItStored) {
   RecordingView& view = ViewOf(d);
   bool pressed = false;
   services.onYield = [&] {
-    if (pressed) return;
+    if (pressed || !InCurveRun()) return;
     pressed = true;
     d.txtPX1.setText("3");
     d.cmdOK.click();

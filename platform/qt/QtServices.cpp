@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QScreen>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/Forms.h"
+#include "platform/qt/CommonDialogs.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtBridge.h"
@@ -43,6 +45,42 @@ void QtServices::savePicture(const Bitmap& picture, const std::string& path) {
 }
 
 Bitmap QtServices::loadPicture(const std::string& path) { return LoadBitmapFile(path); }
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+QPrinter& QtServices::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool QtServices::chooseFile(const FileRequest& request, std::string& chosen) {
+  return RunFileDialog(request, chosen);
+}
+
+bool QtServices::chooseColor(Color start, const std::string& title, Color& chosen) {
+  return RunColorDialog(start, title, chosen);
+}
+
+bool QtServices::choosePrinter(const std::string& title, int flags) {
+  return RunPrintDialog(printer(), title, flags);
+}
+
+void QtServices::printPicture(const Bitmap& picture) { PrintBitmap(picture, printer()); }
+
+void QtServices::setPrintOutputFile(const std::string& path) {
+  // A fresh printer, so nothing the print dialog chose earlier leaks into
+  // the file or back out of it.
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!path.empty()) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(ToQString(path));
+  }
+}
+
+void QtServices::startProgram(const std::string& program, const std::vector<std::string>& args) {
+  StartDetached(program, args);
+}
 
 void QtServices::attach(Form& form) {
   // The window lives until the form goes (FormWindow::formDestroyed).
