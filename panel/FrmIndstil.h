@@ -35,6 +35,15 @@ class FrmIndstil : public platform::Form {
   void Form_MouseDown(int Button, int Shift, double X, double Y);
   void Form_Unload();
 
+  // Undo, Preserve, Print, Ink, Backgnd, Color and Help.
+  void Command8_Click();
+  void Command9_Click();
+  void Command16_Click();
+  void cmdInk_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void Command10_Click();
+
   // Parameter entry handlers.
   void ParameterBox_Change();  // the one Change handler of the 26 boxes
   void OptionSwitch_Click();   // the ten option switches
