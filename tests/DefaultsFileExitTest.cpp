@@ -54,7 +54,9 @@ TEST_F(ExitCommand, APressEndsTheProgramAndOnlyShiftAloneWritesTheFileFirst) {
     std::filesystem::remove(FileName());
     EXPECT_TRUE(Press(c.shift, c.button));
     EXPECT_EQ(std::filesystem::exists(FileName()), c.writes);
-    if (c.writes) EXPECT_EQ(FileLines(), StartLines());
+    if (c.writes) {
+      EXPECT_EQ(FileLines(), StartLines());
+    }
   }
   EXPECT_TRUE(svc.boxes.empty());
 }
