@@ -34,6 +34,12 @@ class FrmIndstil : public platform::Form {
   void Form_MouseDown(int Button, int Shift, double X, double Y);
   void Form_Unload();
 
+  // Parameter files and the Save and Load commands.
+  void GemParameterfil();                 // writes the file ParameterFileName names
+  void CheckLoadedValue(std::string& s);  // screens a loaded text against Sliders and Auto Clean
+  void Command4_Click();                  // Save
+  void Command5_Click();                  // Load
+
   // Parameter entry handlers.
   void ParameterBox_Change();  // the one Change handler of the 26 boxes
   void OptionSwitch_Click();   // the ten option switches
