@@ -325,3 +325,20 @@ TEST_F(SaveLoad, LoadingAMissingParameterFileChangesOnlyTheNameAndTheTag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveLoad, TheSlidersShowTheLoadedFigure) {
+  WriteLines("fig.par", SampleLines());
+  panel->chkSliders.setValue(1);
+  ASSERT_TRUE(panel->scrAmplitudeX.visible());
+  Choose(PathOf("fig.par"));
+  panel->Command5.click();
+  EXPECT_EQ(panel->chkSliders.value(), 1);
+  EXPECT_EQ(panel->scrAmplitudeX.value(), 20);
+  EXPECT_EQ(panel->scrFrequencyX.value(), 3);
+  EXPECT_EQ(panel->scrRotationX.value(), 2) << "0.25 times 10, rounded to even";
+  EXPECT_FALSE(panel->txtAmplitudeX.visible());
+}
+
+}  // namespace
