@@ -1,6 +1,5 @@
 #include "panel/DefaultsFile.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "panel/FrmIndstil.h"
 #include "panel/WindowLayout.h"
 #include "platform/NumberText.h"
+#include "platform/FileReplace.h"
 #include "platform/Services.h"
 
 using namespace Module1;
@@ -341,31 +341,6 @@ std::vector<std::string> Values(FrmIndstil& panel) {
   return v;
 }
 
-[[noreturn]] void RaiseFileError(int err) {
-  switch (err) {
-    case ENOENT:
-    case ENOTDIR: vb::Raise(vb::ErrPathNotFound);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: vb::Raise(vb::ErrDiskFull);
-    default: vb::Raise(vb::ErrPathFileAccess);
-  }
-}
-
-void WriteWholeFile(const std::string& name, const std::string& bytes) {
-  errno = 0;
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (!f) RaiseFileError(errno);
-  int err = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) err = errno ? errno : EIO;
-  if (std::fflush(f) != 0 && !err) err = errno ? errno : EIO;
-  if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
-  if (err) {
-    std::remove(name.c_str());
-    RaiseFileError(err);
-  }
-}
-
 }  // namespace
 
 std::string DefaultsFileName() {
@@ -400,14 +375,5 @@ void WriteDefaultsFile(FrmIndstil& panel) {
   }
   // The new file is complete before it takes the old one's place: a folder
   // that refuses it, or a full disk, leaves the user's earlier defaults.
-  const std::string name = DefaultsFileName();
-  const std::string temporary = name + ".new";
-  WriteWholeFile(temporary, bytes);
-  std::error_code ec;
-  std::filesystem::rename(temporary, name, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    RaiseFileError(ec.value());
-  }
+  platform::ReplaceFile(DefaultsFileName(), bytes);
 }

@@ -3,6 +3,7 @@
 #include "entry/ParameterEntry.h"
 #include "panel/DrawCommand.h"
 #include "panel/PanelCommands.h"
+#include "panel/SaveLoad.h"
 
 FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   setCaption("Parameters");
@@ -13,6 +14,7 @@ FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   WireParameterEntry(*this);
   WireDrawCommands(*this);
   WirePanelCommands(*this);
+  WireSaveLoad(*this);
 }
 
 std::array<platform::TextBox*, 26> FrmIndstil::parameterBoxes() {
