@@ -106,8 +106,8 @@ struct QuadrantSwitchesRecord {
 };
 
 struct MouseStateRecord {
-  Integer AreaDragState = 0;
-  Single TwistPickX = 0, TwistPickY = 0;
+  Integer AreaDragState = 0;  // 1 while a left-button drag marks the drawing area
+  Integer TwistPickX = 0, TwistPickY = 0;  // twips; -1 in either: no spot picked
 };
 
 // The curve engine's own state, which persists between runs.

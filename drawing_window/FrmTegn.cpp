@@ -7,6 +7,10 @@ FrmTegn::FrmTegn() : platform::Form("frmTegn") {
   canvas.setBackColor(0x000000);
   canvas.setForeColor(0xffffff);
   move(1395, 1620, 8055, 6990);
+  onDblClick = [this] { Form_DblClick(); };
+  onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+  onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+  onMouseUp = [this](int b, int s, double x, double y) { Form_MouseUp(b, s, x, y); };
   onClose = [this] { Form_Unload(); };
 }
 

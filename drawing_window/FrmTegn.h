@@ -25,5 +25,9 @@ class FrmTegn : public platform::Form {
   static std::string PreserveFileName();
 
   // Event handlers.
+  void Form_DblClick();
+  void Form_MouseDown(int Button, int Shift, double X, double Y);
+  void Form_MouseMove(int Button, int Shift, double X, double Y);
+  void Form_MouseUp(int Button, int Shift, double X, double Y);
   void Form_Unload();
 };

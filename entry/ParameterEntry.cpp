@@ -60,4 +60,8 @@ void WireParameterEntry(FrmIndstil& panel) {
     q.box->onClick = [&panel, q] { panel.QuadrantSwitch_Click(*q.box, *q.flag); };
 
   panel.chkAutoClean.onClick = [&panel] { panel.chkAutoClean_Click(); };
+
+  WireKeyFilters(panel);
+  WireSliders(panel);
+  WireCaptionShortcuts(panel);
 }

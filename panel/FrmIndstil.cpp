@@ -2,6 +2,7 @@
 
 #include "entry/ParameterEntry.h"
 #include "panel/DrawCommand.h"
+#include "panel/PanelCommands.h"
 
 FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   setCaption("Parameters");
@@ -14,6 +15,7 @@ FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   // After the design values, so that setting them ran no handler.
   WireParameterEntry(*this);
   WireDrawCommands(*this);
+  WirePanelCommands(*this);
 }
 
 std::array<platform::TextBox*, 26> FrmIndstil::parameterBoxes() {

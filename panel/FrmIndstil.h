@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/Module1.h"
 #include "platform/CommonDialog.h"
@@ -34,11 +35,31 @@ class FrmIndstil : public platform::Form {
   void Form_MouseDown(int Button, int Shift, double X, double Y);
   void Form_Unload();
 
+  // Undo, Preserve, Print, Ink, Backgnd, Color and Help.
+  void Command8_Click();
+  void Command9_Click();
+  void Command16_Click();
+  void cmdInk_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void Command10_Click();
+
   // Parameter entry handlers.
   void ParameterBox_Change();  // the one Change handler of the 26 boxes
   void OptionSwitch_Click();   // the ten option switches
   void QuadrantSwitch_Click(platform::CheckBox& box, Integer& hideFlag);
   void chkAutoClean_Click();
+  // Typed characters of the 26 parameter boxes; `extras` are the characters
+  // the box takes besides those of every number form.
+  void ParameterBox_KeyPress(platform::TextBox& box, std::string_view extras, int& KeyAscii);
+  // Typed characters of the four count boxes: `bigStep` (1 or 10) is the
+  // step of "U" and "D", `decimals` whether the box takes "-" and ".".
+  void CountBox_KeyPress(platform::TextBox& box, int bigStep, bool decimals, int& KeyAscii);
+  // Sliders mode on or off, from the check box's value; the Load command
+  // also runs it after loading a parameter file in Sliders mode.
+  void chkSliders_Click();
+  // A slider's value, divided by `divisor`, written into its box.
+  void Slider_Change(platform::ScrollBar& slider, platform::TextBox& box, int divisor);
 
   using TextBox = platform::TextBox;
   using CheckBox = platform::CheckBox;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/Numeric.h"
 
@@ -56,6 +57,16 @@ void Services::startProgram(const std::string& program, const std::vector<std::s
 }
 
 void Services::endProcess() { std::_Exit(0); }
+
+void Services::post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+
+void Services::runPosted() {
+  while (!posted_.empty()) {
+    std::function<void()> task = std::move(posted_.front());
+    posted_.erase(posted_.begin());
+    task();
+  }
+}
 
 std::string JoinPath(const std::string& folder, const std::string& file) {
   return (std::filesystem::path(folder) / file).string();

@@ -4,6 +4,7 @@
 // install their own to script answers and count calls.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,18 @@ class Services {
   // Ends the process at once: nothing is saved, no handler runs.
   [[noreturn]] virtual void endProcess();
 
+  // Runs `task` later, from the event loop, once the handler now running
+  // has returned: for work that must not happen inside that handler, such
+  // as destroying the window whose handler it is. Headless, the tasks wait
+  // until runPosted() stands in for the event loop.
+  virtual void post(std::function<void()> task);
+  // Runs the waiting tasks in the order they were posted, also those that
+  // they post themselves.
+  void runPosted();
+
  protected:
   unsigned long long seed_ = 0x2545F4914F6CDD1DULL;
+  std::vector<std::function<void()>> posted_;
 };
 
 Services& services();

@@ -26,7 +26,7 @@ TEST_F(PanelLoad, GivesEveryRecordItsStartValue) {
   TwistSettings.TwistEffect = 7;
   QuadrantSwitches.HideQuadrantBottomLeft = 1;
   MouseState.AreaDragState = 2;
-  MouseState.TwistPickX = 0.5f;
+  MouseState.TwistPickX = 1234;  // whole twips
   FilesAndTools.ParameterFileName = "old.par";
   CurveEngine.CurveLoopBusy = true;
   panel->stands = true;

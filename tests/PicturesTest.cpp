@@ -60,7 +60,7 @@ TEST_F(Pictures, LoadMakesThePictureTheBackgroundAndAFailureKeepsTheOldOne) {
 }
 
 TEST_F(Pictures, AnyFailureOnASnapshotNameMeansNothingToUndo) {
-  for (const std::string name :
+  for (const std::string& name :
        {FrmTegn::PreserveFileName(), std::string("elsewhere/old.$$$"), std::string("x$$$")})
     tegn->LoadPic(name);
   EXPECT_EQ(svc.prompts(), std::vector<std::string>(3, "Can't undo. 'Preserve' file not found."));

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Forms.h"
 #include "platform/qt/CommonDialogs.h"
@@ -87,6 +88,12 @@ void QtServices::attach(Form& form) {
 }
 
 void QtServices::endProcess() { std::_Exit(0); }
+
+void QtServices::post(std::function<void()> task) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [task = std::move(task)] { Guarded(task); }, Qt::QueuedConnection);
+}
 
 char UserDecimalSeparator(const QLocale& locale) {
   const QString point = locale.decimalPoint();

@@ -32,6 +32,9 @@ class QtServices : public Services {
   // No file stays open across handlers, so nothing is lost by skipping the
   // static destructors, which would run under live widgets.
   [[noreturn]] void endProcess() override;
+  // Queued on the application object, so the task runs from the event
+  // loop after the current event has been handled.
+  void post(std::function<void()> task) override;
 
   // Sends every later print to a PDF file at `path` instead of a printer;
   // an empty path goes back to the printer.

@@ -1,0 +1,159 @@
+// Undo, Preserve, Print, Ink, Backgnd, Color and Help: the panel's commands
+// that act on the drawing window as a whole or open further tools. Each one
+// runs to its end within its click and reports its own failures; a dialog
+// the user cancelled ends a command without a word.
+#include "panel/PanelCommands.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/Module1.h"
+#include "colour/FrmFarve.h"
+#include "drawing_window/FrmTegn.h"
+#include "panel/FrmIndstil.h"
+#include "platform/Services.h"
+
+using namespace Module1;
+
+namespace {
+
+// The printer dialog offers neither a selection nor a page range, since
+// there is one window to print, and leaves copies and collation to the
+// driver.
+constexpr int PrintDialogFlags = platform::PdNoSelection | platform::PdNoPageNums |
+                                 platform::PdUseDevModeCopiesAndCollate;
+
+void Tell(const std::string& prompt) { platform::services().msgBox(prompt, platform::OkOnly, ""); }
+
+std::string DescriptionOf(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->description();
+  return e.what();
+}
+
+// Failures that carry no number of ours show as number 0 with their own text.
+int NumberOf(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->number();
+  return 0;
+}
+
+// The platform's standard text for the failure's number, not the detail a
+// service may have added to it.
+std::string PlatformTextOf(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return vb::Description(v->number());
+  return e.what();
+}
+
+bool IsCancel(const std::exception& e) { return NumberOf(e) == vb::ErrCancel; }
+
+// A number as the old Str wrote it: a blank in place of a plus sign.
+std::string SignColumn(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+FrmTegn& DrawingWindow() {
+  if (frmTegn == nullptr) vb::Raise(vb::ErrInvalidCall, "The drawing window is not open");
+  return *frmTegn;
+}
+
+}  // namespace
+
+// Undo: the snapshot comes back as the drawing window's background picture.
+void FrmIndstil::Command8_Click() {
+  try {
+    // LoadPic reports a missing or unreadable snapshot itself.
+    DrawingWindow().LoadPic(FrmTegn::PreserveFileName());
+    // The picture now lies under the drawing, so the next Clean has to paint
+    // over it rather than merely clear down to it.
+    Command3.tag = "slet";
+  } catch (const std::exception& e) {
+    Tell("The image could not be restored: \r\n" + DescriptionOf(e));
+  }
+}
+
+// Preserve: one snapshot slot, replaced each time.
+void FrmIndstil::Command9_Click() {
+  try {
+    DrawingWindow().SavePic(FrmTegn::PreserveFileName());
+  } catch (const std::exception& e) {
+    Tell("The image could not be preserved: \r\n" + DescriptionOf(e));
+  }
+}
+
+void FrmIndstil::Command16_Click() {
+  try {
+    // Drawn in BackgroundColor, not in the panel's own background colour
+    // that the progress line's other erasers use: the two agree until
+    // Backgnd or a parameter file changes BackgroundColor.
+    canvas.line(1750, 7020, 1750, 8320, static_cast<platform::Color>(DrawingColors.BackgroundColor));
+    CommonDialog1.cancelError = true;
+    CommonDialog1.flags = PrintDialogFlags;
+    CommonDialog1.dialogTitle = "Select printer";
+    if (!CommonDialog1.showPrinter()) return;
+    platform::services().printPicture(DrawingWindow().canvas.image());
+  } catch (const std::exception& e) {
+    if (IsCancel(e)) return;
+    Tell("Print error : " + SignColumn(NumberOf(e)) + " " + PlatformTextOf(e));
+  }
+}
+
+// Ink: the colour in which the drawing window fills closed shapes.
+void FrmIndstil::cmdInk_Click() {
+  try {
+    CommonDialog1.cancelError = true;
+    CommonDialog1.color = static_cast<platform::Color>(DrawingColors.CurrentColor);
+    CommonDialog1.dialogTitle = "Select ink color";
+    if (!CommonDialog1.showColor()) return;
+    DrawingWindow().canvas.setFillColor(CommonDialog1.color);
+  } catch (const std::exception& e) {
+    if (IsCancel(e)) return;
+    Tell("Error ink color : " + PlatformTextOf(e));
+  }
+}
+
+// Backgnd: a new background colour, and the drawing window wiped to it.
+// The panel keeps its own background, and the defaults file's background
+// components stay as they are.
+void FrmIndstil::Command6_Click() {
+  try {
+    CommonDialog1.cancelError = true;
+    CommonDialog1.color = static_cast<platform::Color>(DrawingColors.BackgroundColor);
+    CommonDialog1.dialogTitle = "Select background color";
+    if (!CommonDialog1.showColor()) return;
+    DrawingColors.BackgroundColor = static_cast<Long>(CommonDialog1.color);
+    Command3_Click();
+  } catch (const std::exception& e) {
+    if (IsCancel(e)) return;
+    Tell("Error background color : " + PlatformTextOf(e));
+  }
+}
+
+// Color: the Colors dialog, modeless; an open one comes to the front.
+void FrmIndstil::Command7_Click() {
+  try {
+    ShowColorsDialog();
+  } catch (const std::exception& e) {
+    if (IsCancel(e)) return;
+    Tell("Error forground color : " + PlatformTextOf(e));
+  }
+}
+
+// Help: the help file in the configured editor, which runs on its own.
+void FrmIndstil::Command10_Click() {
+  try {
+    // The path goes over as one argument, never through a shell, so a
+    // program folder with blanks or quotes in its name still names one file.
+    const std::string helpFile = platform::JoinPath(platform::services().appPath(), "readme.txt");
+    platform::services().startProgram(FilesAndTools.EditorCommand, {helpFile});
+  } catch (const std::exception& e) {
+    Tell("Help: An error occurred \r\n" + DescriptionOf(e));
+  }
+}
+
+void WirePanelCommands(FrmIndstil& panel) {
+  panel.Command8.onClick = [&panel] { panel.Command8_Click(); };
+  panel.Command9.onClick = [&panel] { panel.Command9_Click(); };
+  panel.Command16.onClick = [&panel] { panel.Command16_Click(); };
+  panel.cmdInk.onClick = [&panel] { panel.cmdInk_Click(); };
+  panel.Command6.onClick = [&panel] { panel.Command6_Click(); };
+  panel.Command7.onClick = [&panel] { panel.Command7_Click(); };
+  panel.Command10.onClick = [&panel] { panel.Command10_Click(); };
+}
