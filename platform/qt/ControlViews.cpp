@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -312,9 +314,32 @@ class CheckBoxBinding : public ControlBinding {
 
 // ---------------------------------------------------------------- scroll bar
 
+// The panel's sliders are 53 pixels long: between their arrows there is
+// less room than today's styles ask for a thumb, which then fills the whole
+// trough and shows no value. A thumb of a few pixels shows where it stands.
+class ShortBarStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_ScrollBarSliderMin) return 8;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* ShortBarStyleInstance() {
+  // Lives as long as the application, like the style it stands in for.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new ShortBarStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 class ScrollBarBinding : public ControlBinding {
  public:
   ScrollBarBinding(ScrollBar& m, QScrollBar* bar) : ControlBinding(m, bar), bar_(bar) {
+    bar->setStyle(ShortBarStyleInstance());
     // One notification when a dragged thumb is let go; arrows and trough
     // notify at once.
     bar->setTracking(false);

@@ -750,6 +750,29 @@ TEST_F(ControlViewTest, OneLineCaptionIsNarrowedToFitAndNeverWraps) {
   EXPECT_TRUE(label->wordWrap());
 }
 
+// The panel's sliders: 53 pixels long, 17 high, 0 to 50 in steps of 2.
+TEST_F(ControlViewTest, ShortScrollBarShowsItsValueWithAThumbThatMoves) {
+  ControlsForm f;
+  f.bar.move(600, 1200, 795, 255);
+  f.bar.setRange(0, 50);
+  f.bar.setLargeChange(2);
+  f.bar.setValue(10);
+  showWindow(f);
+  auto* bar = widgetOf<QScrollBar>(f.bar);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->size(), QSize(53, 17));
+  const QRect groove = ScrollPart(bar, QStyle::SC_ScrollBarGroove);
+  const QRect low = ScrollPart(bar, QStyle::SC_ScrollBarSlider);
+  EXPECT_LE(low.width() * 2, groove.width());
+  f.bar.setValue(40);
+  const QRect high = ScrollPart(bar, QStyle::SC_ScrollBarSlider);
+  EXPECT_GT(high.left(), low.right());
+  // And the user can still reach every value: the trough either side of
+  // the thumb pages towards it.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(low.center().x(), bar->height() / 2));
+  EXPECT_EQ(f.bar.value(), 38);
+}
+
 TEST(CaptionFonts, TextThatFitsKeepsTheFontAndTextThatDoesNotIsFittedWhole) {
   QFont base = QApplication::font();
   base.setPixelSize(10);

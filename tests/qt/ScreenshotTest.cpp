@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <cmath>
 #include <string>
 
@@ -145,6 +147,53 @@ TEST_F(ScreenshotTest, EveryCaptionOfThePanelFitsItsBox) {
   }
   // 21 captions with text, 12 option switches and 13 buttons.
   EXPECT_EQ(checked, 46);
+}
+
+TEST_F(ScreenshotTest, SlidersModeShowsTheSlidersInThePlacesOfTheBoxes) {
+  FrmIndstil& p = *Module1::frmIndstil;
+  auto* sliders = widgetOf<platform::qt::TriStateCheckBox>(p.chkSliders);
+  ASSERT_NE(sliders, nullptr);
+  QTest::mouseClick(sliders, Qt::LeftButton, {}, sliders->textRect().center());
+  ASSERT_EQ(p.chkSliders.value(), 1);
+  settle();
+  SavedScreenshot(panel, "screenshot-panel-sliders.png");
+
+  const QRect inside = panel->rect();
+  int bars = 0;
+  for (platform::Control* c : p.controls()) {
+    QWidget* w = widgetOf(*c);
+    ASSERT_NE(w, nullptr);
+    if (c->kind() == platform::Control::Kind::ScrollBar) {
+      ++bars;
+      EXPECT_TRUE(w->isVisible()) << c->name();
+      EXPECT_TRUE(inside.contains(w->geometry())) << c->name();
+    }
+  }
+  EXPECT_EQ(bars, 27);
+  EXPECT_FALSE(widgetOf(p.txtAmplitudeX)->isVisible());
+  EXPECT_TRUE(widgetOf(p.txtStepSize)->isVisible());
+  // Each slider lies where its box was, and shows its value with a thumb
+  // that leaves room to move.
+  for (auto [bar, box] : {std::pair{&p.scrAmplitudeX, &p.txtAmplitudeX},
+                          std::pair{&p.scrCycloPowerY, &p.txtCycloPowerY},
+                          std::pair{&p.scrPenSize, &p.txtPenSize}}) {
+    auto* slider = widgetOf<QScrollBar>(*bar);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(widgetOf(*box)->geometry().intersects(slider->geometry())) << bar->name();
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = opt.sliderValue = slider->value();
+    opt.pageStep = slider->pageStep();
+    opt.singleStep = slider->singleStep();
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                         QStyle::SC_ScrollBarGroove, slider);
+    const QRect thumb = slider->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                        QStyle::SC_ScrollBarSlider, slider);
+    EXPECT_LE(thumb.width() * 2, groove.width()) << bar->name();
+  }
 }
 
 }  // namespace
