@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Module1.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
@@ -27,7 +28,7 @@ void Main(const std::string& commandLine) {
   frmIndstil = new FrmIndstil();
   frmIndstil->Form_Load();
   frmIndstil->show();
-  (void)commandLine;
+  OpenCommandLineParameterFile(commandLine);
 }
 
 }  // namespace Module1

@@ -3,6 +3,7 @@
 #include "entry/ParameterEntry.h"
 #include "panel/DrawCommand.h"
 #include "panel/PanelCommands.h"
+#include "panel/SaveLoad.h"
 
 FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   setCaption("Parameters");
@@ -16,6 +17,7 @@ FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   WireParameterEntry(*this);
   WireDrawCommands(*this);
   WirePanelCommands(*this);
+  WireSaveLoad(*this);
 }
 
 std::array<platform::TextBox*, 26> FrmIndstil::parameterBoxes() {

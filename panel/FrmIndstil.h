@@ -34,6 +34,14 @@ class FrmIndstil : public platform::Form {
   void Label12_Click();
   void Form_MouseDown(int Button, int Shift, double X, double Y);
   void Form_Unload();
+  void Command2_MouseDown(int Button, int Shift, double X, double Y);  // Exit
+  void Command2_Click();
+
+  // Parameter files and the Save and Load commands.
+  void GemParameterfil();                 // writes the file ParameterFileName names
+  void CheckLoadedValue(std::string& s);  // screens a loaded text against Sliders and Auto Clean
+  void Command4_Click();                  // Save
+  void Command5_Click();                  // Load
 
   // Undo, Preserve, Print, Ink, Backgnd, Color and Help.
   void Command8_Click();

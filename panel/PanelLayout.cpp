@@ -165,6 +165,9 @@ void FrmIndstil::LayOutControls() {
     b->setBackColor(Black);
     b->setForeColor(White);
   }
+  // The Sliders box was designed on the system's button-text colour, which
+  // shows black as well; the defaults file records the reference itself.
+  chkSliders.setBackColorValue(platform::SystemColorValue(platform::SystemButtonText));
 
   chkSliders.setToolTip("Check this box if you prefer sliders instead of entering numbers");
   Command2.setToolTip("Exit Cyclotrace");
@@ -187,4 +190,8 @@ void FrmIndstil::LayOutControls() {
     Form_MouseDown(button, shift, x, y);
   };
   onClose = [this] { Form_Unload(); };
+  Command2.onMouseDown = [this](int button, int shift, double x, double y) {
+    Command2_MouseDown(button, shift, x, y);
+  };
+  Command2.onClick = [this] { Command2_Click(); };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "platform/Numeric.h"
@@ -52,12 +53,41 @@ void Control::setToolTip(std::string t) {
 
 void Control::setForeColor(Color c) {
   foreColor_ = c & 0xffffff;
+  foreValue_ = static_cast<ColorValue>(foreColor_);
   changed();
 }
 
 void Control::setBackColor(Color c) {
   backColor_ = c & 0xffffff;
+  backValue_ = static_cast<ColorValue>(backColor_);
   changed();
+}
+
+void Control::setForeColorValue(ColorValue v) {
+  foreColor_ = ResolveColorValue(v);
+  foreValue_ = v;
+  changed();
+}
+
+void Control::setBackColorValue(ColorValue v) {
+  backColor_ = ResolveColorValue(v);
+  backValue_ = v;
+  changed();
+}
+
+Color ResolveColorValue(ColorValue v) {
+  // The classic desktop scheme: a headless model has no theme to ask, and
+  // these are the colours the references were designed against.
+  static constexpr Color System[] = {
+      0xc0c0c0, 0x808000, 0x800000, 0x808080, 0xc0c0c0, 0xffffff, 0x000000,
+      0x000000, 0x000000, 0xffffff, 0xc0c0c0, 0xc0c0c0, 0x808080, 0x800000,
+      0xffffff, 0xc0c0c0, 0x808080, 0x808080, 0x000000, 0xc0c0c0, 0xffffff,
+      0x000000, 0xc0c0c0, 0x000000, 0xe1ffff,
+  };
+  if (v >= 0 && v <= 0xffffff) return static_cast<Color>(v);
+  auto u = static_cast<std::uint32_t>(v);
+  if ((u & 0xffffff00u) == 0x80000000u && (u & 0xffu) < std::size(System)) return System[u & 0xffu];
+  vb::Raise(vb::ErrInvalidProperty);
 }
 
 TextBox::TextBox(Form& owner, std::string name)

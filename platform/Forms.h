@@ -7,6 +7,7 @@
 // when it loads files, sweeps a parameter and mirrors its sliders.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,19 @@ enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftState : int { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+// A colour property as the window system takes it: an RGB colour
+// (0 to &HFFFFFF) or a reference to one of the system's own colours (the
+// high bit set and the colour's index, 0 to 24, in the low byte), which is
+// negative as a 32-bit number.
+using ColorValue = std::int32_t;
+constexpr ColorValue SystemColorValue(int index) {
+  return static_cast<ColorValue>(0x80000000u | static_cast<std::uint32_t>(index));
+}
+constexpr int SystemButtonText = 18;
+// The RGB colour that a colour value shows; refuses (vb::ErrInvalidProperty)
+// a value that is neither an RGB colour nor a known system colour.
+Color ResolveColorValue(ColorValue v);
 
 // What a Qt view learns when the model changes under it.
 class View {
@@ -62,6 +76,12 @@ class Control {
   void setForeColor(Color c);
   Color backColor() const { return backColor_; }
   void setBackColor(Color c);
+  // The colours as they were set, system colour references kept; the two
+  // above are the RGB colours they show.
+  ColorValue foreColorValue() const { return foreValue_; }
+  void setForeColorValue(ColorValue v);
+  ColorValue backColorValue() const { return backValue_; }
+  void setBackColorValue(ColorValue v);
   // A free text that holds state ("slet" on the Clean button).
   std::string tag;
 
@@ -81,6 +101,7 @@ class Control {
   bool visible_ = true, enabled_ = true;
   std::string caption_, toolTip_;
   Color foreColor_ = 0x000000, backColor_ = 0xc0c0c0;
+  ColorValue foreValue_ = 0x000000, backValue_ = 0xc0c0c0;
 };
 
 class TextBox : public Control {

@@ -12,8 +12,10 @@ const char* Description(int number) noexcept {
     case ErrTypeMismatch: return "Type mismatch";
     case ErrBadFileName: return "Bad file name or number";
     case ErrFileNotFound: return "File not found";
+    case ErrDiskFull: return "Disk full";
     case ErrInputPastEnd: return "Input past end of file";
     case ErrPermissionDenied: return "Permission denied";
+    case ErrPathFileAccess: return "Path/File access error";
     case ErrPathNotFound: return "Path not found";
     case ErrPrinterError: return "Printer error";
     case ErrInvalidProperty: return "Invalid property value";

@@ -1,0 +1,214 @@
+// Both main windows after the panel's real load, on a scripted machine: the
+// file dialog answers from a script, message boxes are recorded and answered
+// from a script, pictures live in memory, and every run of the curve engine
+// is recorded (preview or drawing) at its first point. Parameter files are
+// real files in a folder of the test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Module1.h"
+#include "drawing_window/FrmTegn.h"
+#include "panel/FrmIndstil.h"
+#include "panel/SaveLoad.h"
+#include "platform/NumberText.h"
+#include "platform/Services.h"
+
+namespace parfiletest {
+
+struct ProcessEnded {};
+
+struct ShownBox {
+  std::string prompt;
+  int buttons = 0;
+  std::string title;
+};
+
+class ScriptedServices : public platform::Services {
+ public:
+  std::string folder;
+  std::vector<ShownBox> boxes;
+  // Answers to Yes/No boxes in turn; Yes once they run out.
+  std::deque<int> answers;
+  std::function<void(const ShownBox&)> onMsgBox;
+
+  // What the file dialog returns in turn: a name, or nothing for Cancel.
+  std::deque<std::optional<std::string>> chosenFiles;
+  std::vector<platform::FileRequest> fileRequests;
+  // Replaces the script when set (a dialog that fails, say).
+  std::function<bool(const platform::FileRequest&, std::string&)> onChooseFile;
+
+  std::map<std::string, platform::Bitmap> pictures;
+  // One entry per curve-engine run: true for a preview.
+  std::vector<bool> runs;
+
+  void yield() override {
+    if (Module1::CurveEngine.CurveLoopBusy && Module1::CurveEngine.CurveStepIndex == 0)
+      runs.push_back(Module1::DrawingRunState.PreviewActive);
+  }
+  int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
+    boxes.push_back({prompt, buttons, title});
+    if (onMsgBox) onMsgBox(boxes.back());
+    if (buttons != platform::YesNo) return platform::ResultOk;
+    if (answers.empty()) return platform::ResultYes;
+    int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void randomize() override {}
+  std::string appPath() override { return folder; }
+  bool chooseFile(const platform::FileRequest& request, std::string& chosen) override {
+    fileRequests.push_back(request);
+    if (onChooseFile) return onChooseFile(request, chosen);
+    if (chosenFiles.empty()) return false;
+    auto next = chosenFiles.front();
+    chosenFiles.pop_front();
+    if (!next) return false;
+    chosen = *next;
+    return true;
+  }
+  void savePicture(const platform::Bitmap& picture, const std::string& path) override {
+    pictures[path] = picture;
+  }
+  platform::Bitmap loadPicture(const std::string& path) override {
+    auto it = pictures.find(path);
+    if (it == pictures.end()) vb::Raise(vb::ErrFileNotFound);
+    return it->second;
+  }
+  [[noreturn]] void endProcess() override { throw ProcessEnded{}; }
+
+  std::vector<std::string> prompts() const {
+    std::vector<std::string> r;
+    for (const auto& b : boxes) r.push_back(b.prompt);
+    return r;
+  }
+  int previews() const { return static_cast<int>(std::count(runs.begin(), runs.end(), true)); }
+  int drawings() const { return static_cast<int>(std::count(runs.begin(), runs.end(), false)); }
+};
+
+class ParameterFilePanel : public ::testing::Test {
+ protected:
+  ScriptedServices svc;
+  std::unique_ptr<FrmTegn> tegn;
+  std::unique_ptr<FrmIndstil> panel;
+
+  void SetUp() override {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("cyclo-parfile-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    svc.folder = dir.string();
+    platform::setServices(&svc);
+    vb::SetDecimalSeparator('.');
+    StartProcess();
+  }
+
+  void TearDown() override {
+    Module1::frmIndstil = nullptr;
+    Module1::frmTegn = nullptr;
+    panel.reset();
+    tegn.reset();
+    Module1::ResetRecords();
+    platform::setServices(nullptr);
+    vb::SetDecimalSeparator('.');
+    std::error_code ec;
+    std::filesystem::remove_all(svc.folder, ec);
+  }
+
+  // A fresh process: new windows, the records at their start, the panel's
+  // load run, Save and Load wired; nothing recorded yet.
+  void StartProcess() {
+    Module1::frmIndstil = nullptr;
+    panel.reset();
+    tegn.reset();
+    Module1::ResetRecords();
+    tegn = std::make_unique<FrmTegn>();
+    Module1::frmTegn = tegn.get();
+    tegn->show();
+    panel = std::make_unique<FrmIndstil>();
+    Module1::frmIndstil = panel.get();
+    panel->Form_Load();
+    WireSaveLoad(*panel);
+    svc.boxes.clear();
+    svc.runs.clear();
+  }
+
+  std::string PathOf(const std::string& name) const {
+    return (std::filesystem::path(svc.folder) / name).string();
+  }
+
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+  }
+  // Each line followed by CR LF, as the program writes them.
+  void WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    WriteFile(name, bytes);
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  void LoadFile(const std::string& path) {
+    Module1::FilesAndTools.ParameterFileName = path;
+    panel->HentParameterfil();
+  }
+  void SaveFile(const std::string& path) {
+    Module1::FilesAndTools.ParameterFileName = path;
+    panel->GemParameterfil();
+  }
+
+  // The names in the test's folder, for spotting files left behind.
+  std::vector<std::string> FolderNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(svc.folder))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// The 74 lines of a figure in exactly the form the program writes them.
+// Every value differs from what the panel's load leaves, so a line that is
+// not applied shows.
+inline std::vector<std::string> SampleLines() {
+  return {
+      "2", "3", "1.5", "",       // 1-4: Amplitude X, Frequency X, Amplitude Y, Frequency Y
+      "1", "2", "3", "1",        // 5-8: Power 1 X, 2 X, 1 Y, 2 Y
+      "0.25", "1", "0.5", "2",   // 9-12: Rotation X, Stretch X, Rotation Y, Stretch Y
+      " 65535", " 8421376",      // 13-14: current colour (yellow), background (teal)
+      ".8", ".6", "100", "-100",  // 15-18: Radius X, Y, Offset X, Y
+      "2", "1000", "1",          // 19-21: pen size, step size, times
+      "1", "1.1", ".5", "0.25",  // 22-25: spiral fixed X, Y, spiral move X, Y
+      "3",                       // 26: pen style value
+      "7", "12",                 // 27-28: XOR Pen, Circle
+      "-156", "200", "2.5", "10", "4",  // 29-33: red, mirror X set
+      "20", "220", "-1.5", "0", "17",   // 34-38: green, mirror Y clear
+      "-256", "255", "0", "5", "87",    // 39-43: blue, swap set
+      "3", "255",                       // 44-45: pattern Vertical, ink red
+      "0.2", "0.3", "2", "3", "0.1", "",  // 46-51: cyclo and combine
+      "1", "0", "1", "0", "1", "2", "0", "1", "0", "1",  // 52-61: the switches
+      " 7", " .5", "-.25",                               // 62-64: effect, centre
+      " 3", " 4", " .75", " 1.25", " 5", " 6", " 7", " 8", " 9", " 10",  // 65-74
+  };
+}
+
+}  // namespace parfiletest
