@@ -8,6 +8,9 @@
 FrmIndstil::FrmIndstil() : platform::Form("frmIndstil") {
   setCaption("Parameters");
   fixedBorder = true;
+  // The design is the inside: the window system's caption and border are
+  // taller than the old ones and would hide the bottom row of commands.
+  setSizeIsInside(true);
   move(9450, 1620, 3750, 8310);
   LayOutControls();
   // After the design values, so that setting them ran no handler.

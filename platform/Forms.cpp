@@ -268,7 +268,16 @@ void Form::setFrameSize(double frameWidthTwips, double frameHeightTwips) {
   if (frameWidthTwips == frameWidth_ && frameHeightTwips == frameHeight_) return;
   frameWidth_ = frameWidthTwips;
   frameHeight_ = frameHeightTwips;
+  if (sizeIsInside_) return;  // the border lies outside the inside
   resized();
+  if (onResize) onResize();
+}
+
+void Form::setSizeIsInside(bool v) {
+  if (v == sizeIsInside_) return;
+  sizeIsInside_ = v;
+  resized();
+  changed();
   if (onResize) onResize();
 }
 

@@ -225,7 +225,8 @@ class Form {
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c);
 
-  // Outer place and size in twips on the screen.
+  // Outer place and size in twips on the screen (the size is the inside's
+  // for a window whose size is its inside).
   double left() const { return left_; }
   double top() const { return top_; }
   double width() const { return width_; }
@@ -236,11 +237,22 @@ class Form {
   void setHeight(double v);
   void move(double left, double top, double width, double height);
 
-  // The inside, in twips; the border and caption take the rest.
-  double scaleWidth() const { return width_ - frameWidth_; }
-  double scaleHeight() const { return height_ - frameHeight_; }
+  // The inside, in twips; the border and caption take the rest, unless the
+  // size is the inside.
+  double scaleWidth() const { return sizeIsInside_ ? width_ : width_ - frameWidth_; }
+  double scaleHeight() const { return sizeIsInside_ ? height_ : height_ - frameHeight_; }
   // The border's share of the outer size, as the window system reports it.
+  double frameWidth() const { return frameWidth_; }
+  double frameHeight() const { return frameHeight_; }
   void setFrameSize(double frameWidthTwips, double frameHeightTwips);
+
+  // A window designed for a border other than the one the window system
+  // draws: its width and height are its inside, the border comes on top,
+  // and left and top stay the place of the outer corner. The numbers the
+  // program computes with stay those of the design, and every control of
+  // the design stays in view whatever the border takes.
+  bool sizeIsInside() const { return sizeIsInside_; }
+  void setSizeIsInside(bool v);
 
   bool visible() const { return visible_; }
   void show();
@@ -279,6 +291,7 @@ class Form {
   std::string name_, caption_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   double frameWidth_ = 120, frameHeight_ = 405;
+  bool sizeIsInside_ = false;
   bool visible_ = false;
   std::vector<Control*> controls_;
   CommandButton* default_ = nullptr;

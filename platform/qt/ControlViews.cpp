@@ -1,12 +1,20 @@
 #include "platform/qt/ControlViews.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "platform/qt/FormView.h"
@@ -45,6 +53,8 @@ void ControlBinding::applyColors(QPalette& p, Color fore, Color back) {
     p.setColor(group, QPalette::ButtonText, ToQColor(fore));
   }
   p.setColor(QPalette::Window, ToQColor(back));
+  // Buttons and check boxes fill with the Button colour, not the Window one.
+  p.setColor(widget_->backgroundRole(), ToQColor(back));
   widget_->setAutoFillBackground(true);
 }
 
@@ -240,6 +250,32 @@ class TextBoxBinding : public ControlBinding {
   TextBoxEdit* edit_;
 };
 
+// ---------------------------------------------------------------- captions
+
+// Gives a caption's widget the font that fits the caption into its box, and
+// works it out again only when the caption or the box changes.
+class CaptionFit {
+ public:
+  // Whether the fitted font wraps the caption.
+  bool apply(QWidget* w, const std::string& caption, const QSize& box) {
+    if (caption == caption_ && box == box_ && applied_) return wraps_;
+    caption_ = caption;
+    box_ = box;
+    applied_ = true;
+    QWidget* parent = w->parentWidget();
+    const QFont base = parent ? parent->font() : QApplication::font();
+    const QFont fitted = FittingFont(base, PlainCaption(caption), box);
+    if (w->font() != fitted) w->setFont(fitted);
+    wraps_ = HoldsTwoLines(fitted, box.height());
+    return wraps_;
+  }
+
+ private:
+  std::string caption_;
+  QSize box_;
+  bool applied_ = false, wraps_ = false;
+};
+
 // ---------------------------------------------------------------- check box
 
 class CheckBoxBinding : public ControlBinding {
@@ -257,19 +293,53 @@ class CheckBoxBinding : public ControlBinding {
     auto* m = static_cast<CheckBox*>(model_);
     QString caption = ToQString(m->caption());
     if (box_->text() != caption) box_->setText(caption);
+    fit_.apply(box_, m->caption(), box_->textRect().size());
     Qt::CheckState s = ToQtCheckState(m->value());
     if (box_->checkState() != s) box_->setCheckState(s);
+  }
+  // The colours are the caption's and the box's; the square keeps the
+  // system's, or a white caption colour would draw a white mark on white.
+  void applyColors(QPalette& p, Color fore, Color back) override {
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+      p.setColor(group, QPalette::WindowText, ToQColor(fore));
+    p.setColor(QPalette::Window, ToQColor(back));
+    p.setColor(QPalette::Button, ToQColor(back));
+    widget_->setAutoFillBackground(true);
   }
 
  private:
   TriStateCheckBox* box_;
+  CaptionFit fit_;
 };
 
 // ---------------------------------------------------------------- scroll bar
 
+// The panel's sliders are 53 pixels long: between their arrows there is
+// less room than today's styles ask for a thumb, which then fills the whole
+// trough and shows no value. A thumb of a few pixels shows where it stands.
+class ShortBarStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_ScrollBarSliderMin) return 8;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* ShortBarStyleInstance() {
+  // Lives as long as the application, like the style it stands in for.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new ShortBarStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 class ScrollBarBinding : public ControlBinding {
  public:
   ScrollBarBinding(ScrollBar& m, QScrollBar* bar) : ControlBinding(m, bar), bar_(bar) {
+    bar->setStyle(ShortBarStyleInstance());
     // One notification when a dragged thumb is let go; arrows and trough
     // notify at once.
     bar->setTracking(false);
@@ -396,6 +466,7 @@ class ButtonBinding : public ControlBinding {
     auto* m = static_cast<CommandButton*>(model_);
     QString caption = ToQString(m->caption());
     if (button_->text() != caption) button_->setText(caption);
+    fit_.apply(button_, m->caption(), ButtonContents(button_).size());
     bool isDefault = m->form().defaultButton() == m;
     if (button_->isDefault() != isDefault) button_->setDefault(isDefault);
     // Whether Enter and Esc reach a button depends on its state.
@@ -404,6 +475,7 @@ class ButtonBinding : public ControlBinding {
 
  private:
   QPushButton* button_;
+  CaptionFit fit_;
 };
 
 // ---------------------------------------------------------------- label
@@ -412,7 +484,6 @@ class LabelBinding : public ControlBinding {
  public:
   LabelBinding(Label& m, QLabel* label) : ControlBinding(m, label), label_(label) {
     label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
   }
 
@@ -422,6 +493,10 @@ class LabelBinding : public ControlBinding {
     auto* m = static_cast<Label*>(model_);
     QString text = AccessKeyRichText(m->caption());
     if (label_->text() != text) label_->setText(text);
+    // A one-line caption never wraps: its second word would fall below the
+    // box and out of sight.
+    bool wrap = fit_.apply(label_, m->caption(), label_->size());
+    if (label_->wordWrap() != wrap) label_->setWordWrap(wrap);
     Qt::Alignment a = Qt::AlignTop;
     switch (m->alignment) {
       case Label::AlignRight: a |= Qt::AlignRight; break;
@@ -435,6 +510,7 @@ class LabelBinding : public ControlBinding {
 
  private:
   QLabel* label_;
+  CaptionFit fit_;
 };
 
 // ---------------------------------------------------------------- frame
@@ -456,6 +532,54 @@ class FrameBinding : public ControlBinding {
 
 }  // namespace
 
+QRect TriStateCheckBox::indicatorRect() const {
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  QRect r = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+  // The quadrant switches are only as large as the old square.
+  const int side = std::max(0, std::min({r.width(), r.height(), width(), height()}));
+  return QStyle::visualRect(layoutDirection(), rect(),
+                            QRect(0, (height() - side) / 2, side, side));
+}
+
+QRect TriStateCheckBox::textRect() const {
+  // The old gap between the square and the caption.
+  constexpr int Gap = 4;
+  const QRect square = indicatorRect();
+  const int left = square.width() + Gap;
+  return QStyle::visualRect(layoutDirection(), rect(),
+                            QRect(left, 0, std::max(0, width() - left), height()));
+}
+
+void TriStateCheckBox::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  QStyleOptionButton square = opt;
+  square.rect = indicatorRect();
+  square.text.clear();
+  p.drawPrimitive(QStyle::PE_IndicatorCheckBox, square);
+
+  if (text().isEmpty()) return;
+  const QRect area = textRect();
+  if (area.isEmpty()) return;
+  int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+  if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this)) flags |= Qt::TextHideMnemonic;
+  if (HoldsTwoLines(font(), area.height())) flags |= Qt::TextWordWrap;
+  p.save();
+  p.setClipRect(area);
+  style()->drawItemText(&p, area, flags, opt.palette, isEnabled(), text(), foregroundRole());
+  p.restore();
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = fontMetrics().boundingRect(area, flags, text()).adjusted(-1, 0, 1, 0) & rect();
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+bool TriStateCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 void TriStateCheckBox::nextCheckState() {
   // The grayed state is for code only; a click from it unchecks.
   setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
@@ -475,6 +599,64 @@ int FromQtCheckState(int state) {
     case Qt::PartiallyChecked: return 2;
     default: return 0;
   }
+}
+
+QString PlainCaption(const std::string& caption) {
+  const QString in = ToQString(caption);
+  QString out;
+  out.reserve(in.size());
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == u'&' && i + 1 < in.size()) ++i;
+    else if (in[i] == u'&') continue;
+    out += in[i];
+  }
+  return out;
+}
+
+QRect ButtonContents(const QPushButton* button) {
+  QStyleOptionButton opt;
+  opt.initFrom(button);
+  opt.text = button->text();
+  return button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+}
+
+bool HoldsTwoLines(const QFont& font, int height) {
+  return height >= 2 * QFontMetrics(font).lineSpacing();
+}
+
+namespace {
+
+// The bounding rectangle, not the advance: a last letter may reach past
+// its advance, and would be cut at the box's edge.
+bool Fits(const QFont& font, const QString& text, const QSize& box) {
+  int flags = Qt::AlignLeft | Qt::AlignTop;
+  if (HoldsTwoLines(font, box.height())) flags |= Qt::TextWordWrap;
+  const QRect r = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), box), flags, text);
+  return QRect(QPoint(0, 0), box).contains(r);
+}
+
+}  // namespace
+
+QFont FittingFont(const QFont& base, const QString& text, const QSize& box) {
+  if (text.isEmpty() || box.isEmpty() || Fits(base, text, box)) return base;
+  // Narrower letters first, as they keep the caption as tall as its
+  // neighbours; then smaller ones, down to what can still be read.
+  constexpr int Stretches[] = {95, 90, 85, 80};
+  constexpr int SmallestPixels = 7;
+  const int pixels = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize();
+  QFont f = base;
+  for (int px = pixels; px >= std::min(pixels, SmallestPixels); --px) {
+    f.setPixelSize(px);
+    if (px < pixels) {
+      f.setStretch(base.stretch());
+      if (Fits(f, text, box)) return f;
+    }
+    for (int stretch : Stretches) {
+      f.setStretch(stretch);
+      if (Fits(f, text, box)) return f;
+    }
+  }
+  return f;  // the smallest: as much of the caption as can be shown
 }
 
 ControlBinding* CreateControlView(Control& c, QWidget* parent) {

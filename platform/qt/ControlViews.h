@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QPointer>
 #include <QWidget>
 #include <string>
@@ -76,15 +77,37 @@ class TextBoxEdit : public QLineEdit {
 };
 
 // A check box whose user clicks go between unchecked and checked, also
-// from the grayed state that only code sets.
+// from the grayed state that only code sets. It is painted as the layouts
+// expect: the square at the left edge, the caption beside it on the box's
+// own back colour, word-wrapped when the box is high enough for two lines,
+// and a click anywhere on the box toggles it.
 class TriStateCheckBox : public QCheckBox {
   Q_OBJECT
  public:
   explicit TriStateCheckBox(QWidget* parent) : QCheckBox(parent) { setTristate(true); }
 
+  QRect indicatorRect() const;
+  // Where the caption goes.
+  QRect textRect() const;
+
  protected:
   void nextCheckState() override;
+  void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
 };
+
+// The caption as it reads on the screen: access-key marks taken out, "&&"
+// a plain "&".
+QString PlainCaption(const std::string& caption);
+
+// `base`, narrowed and then made smaller as far as needed for `text` to fit
+// `box` whole: on one line, or word-wrapped when the box is high enough for
+// two lines. Text that fits stays in `base`.
+QFont FittingFont(const QFont& base, const QString& text, const QSize& box);
+// Where a push button writes its caption.
+QRect ButtonContents(const QPushButton* button);
+// Whether a box of `height` pixels holds two lines of `font`.
+bool HoldsTwoLines(const QFont& font, int height);
 
 // Model states 0 unchecked, 1 checked, 2 grayed to Qt's and back.
 Qt::CheckState ToQtCheckState(int value);

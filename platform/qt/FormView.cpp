@@ -50,10 +50,13 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(&form) {
   // The canvas covers the whole inside.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  // The layouts are in twips for an 8-point system font; a larger font
-  // would not fit the controls' heights.
+  // The layouts are in twips for the old 8-point system font, narrower than
+  // today's sans fonts at the same size. A size in pixels keeps the text in
+  // step with the controls, which are placed in pixels whatever the
+  // screen's font resolution; captions that are still too wide for their
+  // boxes are narrowed one by one (see FittingFont).
   QFont f = font();
-  f.setPointSizeF(8);
+  f.setPixelSize(FormFontPixels);
   setFont(f);
 
   repaintTimer_.setSingleShot(true);
@@ -169,10 +172,10 @@ void FormWindow::followWindow() {
   QSize inside = size();
   double frameW = PixelsToTwips(outer.width() - inside.width());
   double frameH = PixelsToTwips(outer.height() - inside.height());
-  if (frameW != form_->width() - form_->scaleWidth() ||
-      frameH != form_->height() - form_->scaleHeight()) {
+  if (frameW != form_->frameWidth() || frameH != form_->frameHeight()) {
     // The border is what the window system draws; the outer size the
-    // program chose stays, so the inside gives way.
+    // program chose stays, so the inside gives way (unless the size is the
+    // inside, when the border comes on top).
     Guarded([&] { form_->setFrameSize(frameW, frameH); });
     applyGeometry();
     return;
@@ -186,8 +189,9 @@ void FormWindow::followWindow() {
   // in twips that are no whole pixels survives a move of the window.
   double left = moved ? PixelsToTwips(pos.x()) : form_->left();
   double top = moved ? PixelsToTwips(pos.y()) : form_->top();
-  double width = resized ? PixelsToTwips(outer.width()) : form_->width();
-  double height = resized ? PixelsToTwips(outer.height()) : form_->height();
+  const QSize given = form_->sizeIsInside() ? inside : outer.size();
+  double width = resized ? PixelsToTwips(given.width()) : form_->width();
+  double height = resized ? PixelsToTwips(given.height()) : form_->height();
   Guarded([&] { form_->move(left, top, width, height); });
 }
 

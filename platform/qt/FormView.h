@@ -22,6 +22,9 @@ namespace platform::qt {
 
 class ControlBinding;
 
+// The height in pixels of the text on the program's windows.
+constexpr int FormFontPixels = 10;
+
 class FormWindow : public QWidget, public FormView {
   Q_OBJECT
  public:

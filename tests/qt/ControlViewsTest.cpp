@@ -1,8 +1,12 @@
 // The controls' widgets against their models: writes from code, the user's
 // typing and clicks, and the window-wide Enter and Esc keys.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -581,6 +585,225 @@ TEST_F(ControlViewTest, PlaceVisibilityAndStateFollowTheModel) {
   EXPECT_EQ(widgetOf(f.check)->palette().color(QPalette::Window), QColor(0, 128, 128));
   f.box.setForeColor(0xff0000);  // blue
   EXPECT_EQ(widgetOf(f.box)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace cyclo_test
+
+namespace cyclo_test {
+namespace {
+
+using platform::qt::FittingFont;
+using platform::qt::HoldsTwoLines;
+using platform::qt::PlainCaption;
+using platform::qt::TriStateCheckBox;
+
+// ---------------------------------------------------------------- captions
+
+// Check boxes and captions as the panel has them: white on black, the
+// canvas of the window red, so that what shows through can be told apart.
+struct CaptionsForm : platform::Form {
+  CaptionsForm() : platform::Form("captions") {
+    move(0, 0, 6000, 3000);
+    canvas.setBackColor(0x0000ff);
+    canvas.cls();
+    option.move(150, 150, 855, 195);
+    option.setCaption("X Mirror");
+    twoLines.move(150, 600, 795, 375);
+    twoLines.setCaption("Auto Clean");
+    square.move(150, 1200, 195, 195);
+    square.setCaption("Check1");
+    caption.move(1500, 150, 855, 195);
+    caption.setCaption("Spiral fi&xed:");
+    for (platform::CheckBox* b : {&option, &twoLines}) {
+      b->setBackColor(0x000000);
+      b->setForeColor(0xffffff);
+    }
+  }
+  platform::CheckBox option{*this, "option"}, twoLines{*this, "twoLines"}, square{*this, "square"};
+  platform::Label caption{*this, "caption"};
+};
+
+int Lightness(QRgb p) { return qGray(p); }
+
+TEST_F(ControlViewTest, CheckBoxCaptionStandsInItsColoursOnItsBack) {
+  CaptionsForm f;
+  showWindow(f);
+  auto* box = widgetOf<TriStateCheckBox>(f.option);
+  ASSERT_NE(box, nullptr);
+  const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect text = box->textRect();
+  ASSERT_GT(text.width(), 20);
+  int black = 0, white = 0, other = 0;
+  for (int y = text.top(); y <= text.bottom(); ++y)
+    for (int x = text.left(); x <= text.right(); ++x) {
+      QRgb p = shown.pixel(x, y);
+      if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) ++other;  // red shows through
+      else if (Lightness(p) == 0) ++black;
+      else if (Lightness(p) > 200) ++white;
+    }
+  EXPECT_EQ(other, 0);
+  EXPECT_GT(black, text.width() * text.height() / 2);
+  EXPECT_GT(white, 20);
+}
+
+TEST_F(ControlViewTest, CheckBoxMarkStaysDarkOnTheWhiteSquare) {
+  CaptionsForm f;
+  showWindow(f);
+  for (platform::CheckBox* c : {&f.option, &f.square}) {
+    auto* box = widgetOf<TriStateCheckBox>(*c);
+    ASSERT_NE(box, nullptr);
+    const QRect inner = box->indicatorRect().adjusted(3, 3, -3, -3);
+    auto darkInside = [&] {
+      const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int dark = 0, light = 0;
+      for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+          (Lightness(shown.pixel(x, y)) < 100 ? dark : light) += 1;
+      EXPECT_GT(light, 0) << c->name();
+      return dark;
+    };
+    c->setValue(0);
+    const int unchecked = darkInside();
+    c->setValue(1);
+    EXPECT_GT(darkInside(), unchecked + 5) << c->name();
+  }
+  // The quadrant switches are as large as their squares.
+  auto* square = widgetOf<TriStateCheckBox>(f.square);
+  EXPECT_EQ(square->indicatorRect(), square->rect());
+}
+
+TEST_F(ControlViewTest, CheckBoxCaptionWrapsOnlyInABoxOfTwoLines) {
+  CaptionsForm f;
+  showWindow(f);
+  // Rows of the caption's area in which something is written.
+  auto writtenRows = [](TriStateCheckBox* box) {
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect text = box->textRect();
+    int first = -1, last = -1;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+      for (int x = text.left(); x <= text.right(); ++x)
+        if (Lightness(shown.pixel(x, y)) > 128) {
+          if (first < 0) first = y;
+          last = y;
+        }
+    return first < 0 ? 0 : last - first + 1;
+  };
+  auto* two = widgetOf<TriStateCheckBox>(f.twoLines);
+  auto* one = widgetOf<TriStateCheckBox>(f.option);
+  const int lineHeight = QFontMetrics(two->font()).height();
+  EXPECT_TRUE(HoldsTwoLines(two->font(), two->textRect().height()));
+  EXPECT_GT(writtenRows(two), lineHeight);
+  EXPECT_FALSE(HoldsTwoLines(one->font(), one->textRect().height()));
+  EXPECT_LE(writtenRows(one), QFontMetrics(one->font()).height());
+  EXPECT_GT(writtenRows(one), 4);
+}
+
+TEST_F(ControlViewTest, ClickOnACheckBoxCaptionTogglesIt) {
+  CaptionsForm f;
+  int clicks = 0;
+  f.option.onClick = [&] { ++clicks; };
+  showWindow(f);
+  auto* box = widgetOf<TriStateCheckBox>(f.option);
+  const QPoint onCaption = box->textRect().center() + QPoint(box->textRect().width() / 3, 0);
+  QTest::mouseClick(box, Qt::LeftButton, {}, onCaption);
+  EXPECT_EQ(f.option.value(), 1);
+  QTest::mouseClick(box, Qt::LeftButton, {}, onCaption);
+  EXPECT_EQ(f.option.value(), 0);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlViewTest, OneLineCaptionIsNarrowedToFitAndNeverWraps) {
+  CaptionsForm f;
+  f.caption.transparentBack = true;
+  f.caption.setForeColor(0xffffff);
+  platform::qt::FormWindow* w = showWindow(f);
+  auto* label = widgetOf<QLabel>(f.caption);
+  ASSERT_NE(label, nullptr);
+  const QString text = "Spiral fixed:";
+  EXPECT_FALSE(label->wordWrap());
+  EXPECT_TRUE(label->rect().contains(
+      QFontMetrics(label->font()).boundingRect(label->rect(), Qt::AlignLeft, text)));
+
+  // The caption is whole on the screen: its last letter is drawn at the
+  // right of the box, on the first and only line.
+  const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int rightmost = -1;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (Lightness(shown.pixel(x, y)) > 160 && qRed(shown.pixel(x, y)) == qBlue(shown.pixel(x, y)))
+        rightmost = std::max(rightmost, x);
+  EXPECT_GT(rightmost, label->width() * 3 / 4);
+
+  // A caption that fits keeps the window's font; a new caption is fitted
+  // anew.
+  f.caption.setCaption("Cyclo:");
+  EXPECT_EQ(label->font(), w->font());
+  f.caption.setCaption("Cyclo power:");
+  EXPECT_NE(label->font(), w->font());
+  EXPECT_TRUE(label->rect().contains(
+      QFontMetrics(label->font()).boundingRect(label->rect(), Qt::AlignLeft, "Cyclo power:")));
+
+  // A caption of two lines' height wraps where it must.
+  f.caption.move(1500, 150, 600, 450);
+  f.caption.setCaption("Spiral fixed and moving:");
+  EXPECT_TRUE(label->wordWrap());
+}
+
+// The panel's sliders: 53 pixels long, 17 high, 0 to 50 in steps of 2.
+TEST_F(ControlViewTest, ShortScrollBarShowsItsValueWithAThumbThatMoves) {
+  ControlsForm f;
+  f.bar.move(600, 1200, 795, 255);
+  f.bar.setRange(0, 50);
+  f.bar.setLargeChange(2);
+  f.bar.setValue(10);
+  showWindow(f);
+  auto* bar = widgetOf<QScrollBar>(f.bar);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->size(), QSize(53, 17));
+  const QRect groove = ScrollPart(bar, QStyle::SC_ScrollBarGroove);
+  const QRect low = ScrollPart(bar, QStyle::SC_ScrollBarSlider);
+  EXPECT_LE(low.width() * 2, groove.width());
+  f.bar.setValue(40);
+  const QRect high = ScrollPart(bar, QStyle::SC_ScrollBarSlider);
+  EXPECT_GT(high.left(), low.right());
+  // And the user can still reach every value: the trough either side of
+  // the thumb pages towards it.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(low.center().x(), bar->height() / 2));
+  EXPECT_EQ(f.bar.value(), 38);
+}
+
+TEST(CaptionFonts, TextThatFitsKeepsTheFontAndTextThatDoesNotIsFittedWhole) {
+  QFont base = QApplication::font();
+  base.setPixelSize(10);
+  const QString text = "Cyclo power:";
+  const int wide = QFontMetrics(base).boundingRect(text).width();
+
+  EXPECT_EQ(FittingFont(base, text, QSize(wide + 10, 13)), base);
+  EXPECT_EQ(FittingFont(base, "", QSize(5, 5)), base);
+
+  for (int width : {wide - 4, wide - 10, wide * 3 / 4}) {
+    const QSize box(width, 13);
+    const QFont fitted = FittingFont(base, text, box);
+    EXPECT_NE(fitted, base) << width;
+    EXPECT_LE(QFontMetrics(fitted).boundingRect(QRect(QPoint(0, 0), box), Qt::AlignLeft, text).width(),
+              width);
+    EXPECT_GE(QFontInfo(fitted).pixelSize(), 7);
+  }
+
+  // Two lines' height: the words go on two lines before the letters shrink.
+  const int word = QFontMetrics(base).boundingRect("power:").width();
+  const QSize tall(std::max(word, QFontMetrics(base).boundingRect("Cyclo").width()) + 2,
+                   2 * QFontMetrics(base).lineSpacing() + 2);
+  EXPECT_EQ(FittingFont(base, text, tall), base);
+}
+
+TEST(CaptionFonts, PlainCaptionReadsAsTheScreenShowsIt) {
+  EXPECT_EQ(PlainCaption("Spiral fi&xed:"), "Spiral fixed:");
+  EXPECT_EQ(PlainCaption("&?"), "?");
+  EXPECT_EQ(PlainCaption("Ink && Paper"), "Ink & Paper");
+  EXPECT_EQ(PlainCaption("Sto&p&"), "Stop");
+  EXPECT_EQ(PlainCaption("X <-> Y"), "X <-> Y");
 }
 
 }  // namespace

@@ -224,3 +224,45 @@ TEST_F(FormViewTest, FormDestroyedInItsOwnButtonHandlerTakesItsWindowAlong) {
 
 }  // namespace
 }  // namespace cyclo_test
+
+namespace cyclo_test {
+namespace {
+
+TEST_F(FormViewTest, WindowWhoseSizeIsItsInsideGetsTheBorderOnTop) {
+  CanvasForm f;  // 6000 x 4500 twips at 1500, 1500
+  f.setSizeIsInside(true);
+  int resizes = 0;
+  f.onResize = [&] { ++resizes; };
+  FormWindow* w = showWindow(f);
+
+  EXPECT_EQ(w->size(), QSize(400, 300));
+  const QRect outer = w->frameGeometry();
+  EXPECT_EQ(outer.topLeft(), QPoint(100, 100));
+  EXPECT_EQ(f.frameWidth(), (outer.width() - 400) * 15.0);
+  EXPECT_EQ(f.frameHeight(), (outer.height() - 300) * 15.0);
+  if (QGuiApplication::platformName() == "offscreen") EXPECT_GT(outer.height(), 300);
+  EXPECT_EQ(f.width(), 6000);
+  EXPECT_EQ(f.scaleHeight(), 4500);
+  EXPECT_EQ(f.canvas.widthPx(), 400);
+  EXPECT_EQ(f.canvas.heightPx(), 300);
+  EXPECT_EQ(resizes, 0);
+
+  // The program's sizes are insides too.
+  f.move(3000, 750, 4500, 3000);
+  EXPECT_EQ(w->size(), QSize(300, 200));
+  EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(200, 50));
+
+  // The user's move keeps the size; the user's resize is a new inside.
+  w->move(40, 60);
+  EXPECT_EQ(f.left(), 600);
+  EXPECT_EQ(f.top(), 900);
+  EXPECT_EQ(f.width(), 4500);
+  w->resize(320, 240);
+  EXPECT_EQ(f.width(), 320 * 15.0);
+  EXPECT_EQ(f.height(), 240 * 15.0);
+  EXPECT_EQ(f.canvas.heightPx(), 240);
+  EXPECT_EQ(w->size(), QSize(320, 240));
+}
+
+}  // namespace
+}  // namespace cyclo_test
