@@ -240,7 +240,9 @@ TEST_F(FormViewTest, WindowWhoseSizeIsItsInsideGetsTheBorderOnTop) {
   EXPECT_EQ(outer.topLeft(), QPoint(100, 100));
   EXPECT_EQ(f.frameWidth(), (outer.width() - 400) * 15.0);
   EXPECT_EQ(f.frameHeight(), (outer.height() - 300) * 15.0);
-  if (QGuiApplication::platformName() == "offscreen") EXPECT_GT(outer.height(), 300);
+  if (QGuiApplication::platformName() == "offscreen") {
+    EXPECT_GT(outer.height(), 300);
+  }
   EXPECT_EQ(f.width(), 6000);
   EXPECT_EQ(f.scaleHeight(), 4500);
   EXPECT_EQ(f.canvas.widthPx(), 400);
