@@ -89,13 +89,8 @@ FrmFarve::FrmFarve() : platform::Form("frmFarve") {
   canvas.setBackColor(ButtonFace);
   // The designed size is the inside: the OK button ends 60 twips above its
   // bottom edge. The window system's border comes on top, whatever it is.
-  auto keepInside = [this] {
-    if (scaleWidth() == InsideWidth && scaleHeight() == InsideHeight) return;
-    move(left(), top(), InsideWidth + (width() - scaleWidth()),
-         InsideHeight + (height() - scaleHeight()));
-  };
-  keepInside();
-  onResize = keepInside;
+  setSizeIsInside(true);
+  move(left(), top(), InsideWidth, InsideHeight);
   LayOut();
   Wire();
 }

@@ -60,6 +60,9 @@ class FrmEffect::HandlerScope {
 FrmEffect::FrmEffect() : platform::Form("frmEffect") {
   setCaption("Twisting effect");
   fixedBorder = true;
+  // The designed size is the inside: its last row of boxes ends 15 twips
+  // above the bottom edge, so the border comes on top of it.
+  setSizeIsInside(true);
   move(0, 0, 3705, 2670);
 
   Label1.setCaption("&Effect:");

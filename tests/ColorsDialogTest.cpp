@@ -244,8 +244,11 @@ TEST_F(ColorsDialogTest, TheInsideHoldsEveryControlWhateverBorderTheWindowSystem
   d.setFrameSize(90, 600);
   EXPECT_EQ(d.scaleWidth(), 6240);
   EXPECT_EQ(d.scaleHeight(), 4515);
-  EXPECT_EQ(d.width(), 6330);
-  EXPECT_EQ(d.height(), 5115);
+  // The designed size is the inside; the border comes on top of it.
+  EXPECT_EQ(d.frameWidth(), 90);
+  EXPECT_EQ(d.frameHeight(), 600);
+  EXPECT_EQ(d.width(), 6240);
+  EXPECT_EQ(d.height(), 4515);
   EXPECT_EQ(d.left(), 500);
   EXPECT_EQ(d.top(), 500);
   everythingInside();

@@ -131,6 +131,18 @@ class TwistDialogTest : public ::testing::Test {
   std::vector<PreviewSeen> seen;
 };
 
+TEST_F(TwistDialogTest, TheInsideHoldsEveryControlWhateverBorderTheWindowSystemDraws) {
+  FrmEffect& d = Open();
+  // A window system with a thick border and a tall caption.
+  d.setFrameSize(90, 600);
+  EXPECT_EQ(d.scaleWidth(), 3705);
+  EXPECT_EQ(d.scaleHeight(), 2670);
+  for (const platform::Control* c : d.controls()) {
+    EXPECT_LE(c->left() + c->width(), d.scaleWidth()) << c->name();
+    EXPECT_LE(c->top() + c->height(), d.scaleHeight()) << c->name();
+  }
+}
+
 TEST_F(TwistDialogTest, WindowAndControls) {
   FrmEffect& d = Open();
   EXPECT_EQ(d.caption(), "Twisting effect");
