@@ -64,6 +64,8 @@ FrmEffect::FrmEffect() : platform::Form("frmEffect") {
   // above the bottom edge, so the border comes on top of it.
   setSizeIsInside(true);
   move(0, 0, 3705, 2670);
+  // A dialog's face, the colour its labels are painted on.
+  canvas.setBackColor(0xc0c0c0);
 
   Label1.setCaption("&Effect:");
   Label1.move(120, 180, 615, 255);

@@ -52,6 +52,12 @@ void ControlBinding::applyColors(QPalette& p, Color fore, Color back) {
     p.setColor(group, QPalette::Text, ToQColor(fore));
     p.setColor(group, QPalette::ButtonText, ToQColor(fore));
   }
+  // Disabled text halfway between the text and its background stays
+  // readable as greyed on light and on dark backgrounds alike.
+  const QColor f = ToQColor(fore), b = ToQColor(back);
+  const QColor greyed((f.red() + b.red()) / 2, (f.green() + b.green()) / 2, (f.blue() + b.blue()) / 2);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, greyed);
   p.setColor(QPalette::Window, ToQColor(back));
   // Buttons and check boxes fill with the Button colour, not the Window one.
   p.setColor(widget_->backgroundRole(), ToQColor(back));

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+#include "colour/FrmFarve.h"
+#include "drawing_window/FrmEffect.h"
 #include "tests/qt/ProgramTestSupport.h"
 
 namespace cyclo_test {
@@ -194,6 +196,42 @@ TEST_F(ScreenshotTest, SlidersModeShowsTheSlidersInThePlacesOfTheBoxes) {
                                                         QStyle::SC_ScrollBarSlider, slider);
     EXPECT_LE(thumb.width() * 2, groove.width()) << bar->name();
   }
+}
+
+}  // namespace
+}  // namespace cyclo_test
+
+namespace cyclo_test {
+namespace {
+
+// The two dialogs as a person opening them sees them, saved beside the
+// test binary ("screenshot-colors-dialog.png", "screenshot-twisting-effect.png").
+TEST_F(ScreenshotTest, DialogsAreSavedAsPicturesWithTheirControlsInside) {
+  Module1::frmIndstil->Command7.click();
+  FrmFarve* colours = ColorsDialog();
+  ASSERT_NE(colours, nullptr);
+  FrmEffect::ShowModeless();
+  FrmEffect* effect = FrmEffect::Current();
+  ASSERT_NE(effect, nullptr);
+  for (auto [form, name] : {std::pair<platform::Form*, const char*>{colours, "screenshot-colors-dialog.png"},
+                            std::pair<platform::Form*, const char*>{effect, "screenshot-twisting-effect.png"}}) {
+    auto* w = static_cast<platform::qt::FormWindow*>(form->view);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
+    QCoreApplication::processEvents();
+    QImage back(SavedScreenshot(w, name));
+    EXPECT_EQ(back.size(), w->size()) << name;
+    const QRect inside = w->rect();
+    for (const platform::Control* c : form->controls()) {
+      QWidget* cw = w->widgetFor(*c);
+      if (!cw || !cw->isVisible()) continue;
+      EXPECT_TRUE(inside.contains(cw->geometry())) << name << " " << c->name();
+    }
+  }
+  effect->cmdCancel.click();
+  colours->cmdColorAnnuller.click();
+  platform::services().runPosted();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
