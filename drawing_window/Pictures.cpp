@@ -38,7 +38,7 @@ void FrmTegn::GemBillede(const std::string& fileName) {
 // a failed save leaves the previous picture of that name intact.
 void FrmTegn::SavePic(const std::string& fileName) {
   try {
-    platform::services().savePicture(canvas.image(), fileName);
+    platform::services().savePicture(canvas.keptPicture(), fileName);
   } catch (const std::exception& e) {
     ShowError("Save picture: An error has occurred\r\n" + DescriptionOf(e));
   }

@@ -88,7 +88,7 @@ void FrmIndstil::Command16_Click() {
     CommonDialog1.flags = PrintDialogFlags;
     CommonDialog1.dialogTitle = "Select printer";
     if (!CommonDialog1.showPrinter()) return;
-    platform::services().printPicture(DrawingWindow().canvas.image());
+    platform::services().printPicture(DrawingWindow().canvas.keptPicture());
   } catch (const std::exception& e) {
     if (IsCancel(e)) return;
     Tell("Print error : " + SignColumn(NumberOf(e)) + " " + PlatformTextOf(e));

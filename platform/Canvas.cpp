@@ -681,6 +681,15 @@ void Canvas::markDirty(int x0, int y0, int x1, int y1) {
   dirty_.bottom = std::max(dirty_.bottom, y1);
 }
 
+Bitmap Canvas::keptPicture() const {
+  const int w = std::min(width_, image_.width), h = std::min(height_, image_.height);
+  Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(&image_.pixels[static_cast<std::size_t>(y) * image_.width], w,
+                &b.pixels[static_cast<std::size_t>(y) * w]);
+  return b;
+}
+
 PixelRect Canvas::takeDirty() {
   PixelRect r = isDirty_ ? dirty_ : PixelRect{};
   isDirty_ = false;

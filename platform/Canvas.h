@@ -159,6 +159,9 @@ class Canvas {
 
   // What a saved picture holds, and what the screen shows.
   const Bitmap& image() const { return image_; }
+  // The persistent image cut to the window's inside as it is now: what a
+  // saved or printed picture holds. The kept image itself never shrinks.
+  Bitmap keptPicture() const;
   const Bitmap& shown() const { return autoRedraw_ ? image_ : screen_; }
   // The colour shown at a pixel (for tests and the colour picker).
   Color pixel(int x, int y) const { return FromPixel(shown().at(x, y)); }

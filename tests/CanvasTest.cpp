@@ -716,6 +716,22 @@ TEST(CanvasImage, DrawingGoesToThePersistentImageOnlyWhileItIsOn) {
   EXPECT_EQ(Picture(c), Rows({"....", ".#..", "...."}));
 }
 
+TEST(CanvasImage, AKeptPictureIsCutToTheInsideAsItIsNow) {
+  Canvas c = Blank(4, 3);
+  c.pset(T(3), T(2), kWhite);
+  c.pset(T(0), T(0), kWhite);
+  c.resize(2, 2);
+  // The kept image stays large, so growing again brings the corner back.
+  EXPECT_EQ(c.image().width, 4);
+  const Bitmap kept = c.keptPicture();
+  ASSERT_EQ(kept.width, 2);
+  ASSERT_EQ(kept.height, 2);
+  EXPECT_EQ(FromPixel(kept.at(0, 0)), kWhite);
+  EXPECT_EQ(FromPixel(kept.at(1, 1)), 0u);
+  c.resize(4, 3);
+  EXPECT_EQ(FromPixel(c.keptPicture().at(3, 2)), kWhite);
+}
+
 TEST(CanvasImage, ClearingKeepsTheBackgroundPictureAndAFilledBoxCoversIt) {
   Canvas c = Blank(5, 3);
   Bitmap picture(2, 2, ToPixel(kInk));
