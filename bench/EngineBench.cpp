@@ -3,13 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 
 #include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
 #include "figure/CurveEngine.h"
-#include "panel/FrmIndstil.h"
 #include "platform/Services.h"
+#include "tests/PlainFigure.h"
+#include "tests/TestWindows.h"
 
 using namespace Module1;
 
@@ -27,48 +26,26 @@ class NullSink : public PointSink {
 
 // The start-up figure: amplitude 1, frequency 2, radius 1 on the default
 // window, as a drawing at step size 100 and times 1 sets it up.
-struct Session {
+struct Session : TestWindows {
   QuietServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
 
   Session() {
     platform::setServices(&services);
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    frmTegn = tegn.get();
-    frmIndstil = panel.get();
+    OpenWindows();
     panel->Form_Load();
     tegn->canvas.setAutoRedraw(true);
   }
   ~Session() {
-    frmTegn = nullptr;
-    frmIndstil = nullptr;
+    CloseWindows();
     platform::setServices(nullptr);
   }
   void Figure() {
+    SetPlainFigure();
     auto& F = FigureParameters;
-    F.AmplitudeX = F.AmplitudeY = 1;
-    F.FrequencyCoefX = -500;
-    F.FrequencyCoefY = -500;
-    F.Power1X = F.Power2X = F.Power1Y = F.Power2Y = 1;
     F.RotationPhaseX = F.RotationPhaseY = F.StretchPhaseX = F.StretchPhaseY = 0;
-    F.RotationFactorX = F.RotationFactorY = F.StretchFactorX = F.StretchFactorY = 1;
-    F.RadiusX = F.RadiusY = 1;
     F.OffsetTwipsX = F.OffsetTwipsY = 0;
-    F.SpiralFixedX = F.SpiralFixedY = F.SpiralMoveX = F.SpiralMoveY = 1;
     F.CycloX = F.CycloY = 0;
-    F.CycloPowerX = F.CycloPowerY = 1;
     F.CombineX = F.CombineY = 0;
-    F.AmplitudeShiftX = 2;
-    F.AmplitudeShiftY = 2;
-    F.ScaleX = 1851;
-    F.ScaleY = 1606;
-    F.StepSize = 100;
-    F.Times = 1;
-    F.StepMultiplier = 1;
-    PenSettings.PenStyleValueX = PenSettings.PenStyleValueY = 1;
     PenSettings.ShapeDivisorLarge = 50;
     PenSettings.ShapeDivisorMedium = 100;
     PenSettings.ShapeDivisorSmall = 200;

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 
 #include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
 #include "platform/Services.h"
+#include "tests/TestWindows.h"
 
 using namespace Module1;
 
@@ -33,22 +31,15 @@ class GapServices : public platform::Services {
   Clock::duration longest{};
 };
 
-struct Panel {
+struct Panel : TestWindows {
   GapServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
   Panel() {
     platform::setServices(&services);
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    frmTegn = tegn.get();
-    frmIndstil = panel.get();
+    OpenWindows();
     panel->Form_Load();
   }
   ~Panel() {
-    frmTegn = nullptr;
-    frmIndstil = nullptr;
+    CloseWindows();
     platform::setServices(nullptr);
   }
 };

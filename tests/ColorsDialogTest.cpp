@@ -2,18 +2,17 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "ColourChannel.h"
 #include "ScriptedServices.h"
+#include "TestWindows.h"
 #include "app/Module1.h"
 #include "colour/ColourEffects.h"
 #include "colour/FrmFarve.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
 #include "platform/Numeric.h"
 
 using namespace Module1;
@@ -43,17 +42,6 @@ class ColorsServices : public ScriptedServices {
   }
 };
 
-ColorChannelSettings Channel(Integer effect, Integer minimum, Integer maximum, Single contrast = 0,
-                             Integer randomize = 0) {
-  ColorChannelSettings c;
-  c.Effect = effect;
-  c.Minimum = minimum;
-  c.Maximum = maximum;
-  c.Contrast = contrast;
-  c.Randomize = randomize;
-  return c;
-}
-
 bool Same(const ColorChannelSettings& a, const ColorChannelSettings& b) {
   return a.Contrast == b.Contrast && a.Minimum == b.Minimum && a.Maximum == b.Maximum &&
          a.Effect == b.Effect && a.Randomize == b.Randomize;
@@ -64,14 +52,10 @@ Long Rgb(Long r, Long g, Long b) { return r + 256 * g + 65536 * b; }
 // The drawing window and the panel as the program has them once started:
 // the panel's three pen lists hold an entry each, so a preview can be drawn,
 // and the colour settings have their start values.
-class ColorsDialogTest : public ::testing::Test {
+class ColorsDialogTest : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    frmTegn = tegn.get();
-    frmIndstil = panel.get();
+    OpenWindows();
     tegn->canvas.setAutoRedraw(true);
     DrawingRunState.AutorunCaption = "Autorun";
     DrawingRunState.StopCaption = "Sto&p";
@@ -98,8 +82,7 @@ class ColorsDialogTest : public ::testing::Test {
     if (FrmFarve* d = ColorsDialog()) d->onClose();
     ReleaseClosedColorsDialogs();
     EXPECT_EQ(FrmFarve::instances(), 0);
-    frmIndstil = nullptr;
-    frmTegn = nullptr;
+    CloseWindows();
     ResetRecords();
     BeginColourRun();
   }
@@ -118,8 +101,6 @@ class ColorsDialogTest : public ::testing::Test {
   }
 
   ColorsServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
 };
 
 // ---------------------------------------------------------------- the window

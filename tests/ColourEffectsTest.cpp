@@ -4,15 +4,14 @@
 #include <cmath>
 #include <deque>
 #include <limits>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ColourChannel.h"
+#include "TestWindows.h"
 #include "app/Module1.h"
 #include "colour/ColourEffects.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
 #include "platform/Services.h"
 
 namespace {
@@ -48,32 +47,16 @@ class ScriptedServices : public platform::Services {
   }
 };
 
-ColorChannelSettings Channel(Integer effect, Integer minimum, Integer maximum, Single contrast = 0,
-                             Integer randomize = 0) {
-  ColorChannelSettings c;
-  c.Effect = effect;
-  c.Minimum = minimum;
-  c.Maximum = maximum;
-  c.Contrast = contrast;
-  c.Randomize = randomize;
-  return c;
-}
-
-class ColourTest : public ::testing::Test {
+class ColourTest : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    Module1::ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    indstil = std::make_unique<FrmIndstil>();
-    Module1::frmTegn = tegn.get();
-    Module1::frmIndstil = indstil.get();
+    OpenWindows();
     platform::setServices(&services);
     BeginColourRun();
   }
   void TearDown() override {
     platform::setServices(nullptr);
-    Module1::frmTegn = nullptr;
-    Module1::frmIndstil = nullptr;
+    CloseWindows();
     Module1::ResetRecords();
     BeginColourRun();
   }
@@ -103,8 +86,6 @@ class ColourTest : public ::testing::Test {
   }
 
   ScriptedServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> indstil;
 };
 
 using ColourEffectTable = ColourTest;
@@ -561,7 +542,7 @@ TEST_F(ColourFunction, NegativePreviewRadiusGivesTheFrameColourWhilePreviewing) 
   s.Red = Channel(87, 0, 255, 0, 50);
   s.Green = Channel(0, 0, 0);
   s.Blue = Channel(0, 0, 0);
-  indstil->Label1.setForeColor(0xA0B0C0);
+  panel->Label1.setForeColor(0xA0B0C0);
   Module1::PreviewSettings.PreviewRadius = -0.12f;
   Module1::DrawingRunState.PreviewActive = true;
   EXPECT_EQ(ColourAt(0.3f, -0.4f), 0xA0B0C0);
@@ -570,7 +551,7 @@ TEST_F(ColourFunction, NegativePreviewRadiusGivesTheFrameColourWhilePreviewing) 
   // Without the panel the frame keeps its start colour.
   Module1::frmIndstil = nullptr;
   EXPECT_EQ(ColourAt(0.3f, -0.4f), 0xFFFFFF);
-  Module1::frmIndstil = indstil.get();
+  Module1::frmIndstil = panel.get();
 
   // Not previewing, or a positive radius: the normal colour.
   services.queued = {0.1, 0.1, 0.5};

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
+#include "PlainFigure.h"
 #include "ScriptedServices.h"
+#include "TestWindows.h"
 #include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
 #include "figure/CurveEngine.h"
-#include "panel/FrmIndstil.h"
 
 using namespace Module1;
 
@@ -32,39 +31,16 @@ class RecordingSink : public PointSink {
 
 // A drawing window and a panel with the start values, and a plain figure:
 // amplitude 1, frequency 2, powers 1, radius 1, no spirals, cyclo or combine.
-class CurveEngineTest : public ::testing::Test {
+class CurveEngineTest : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    frmTegn = tegn.get();
-    frmIndstil = panel.get();
+    OpenWindows();
     panel->Form_Load();
     services.yields = 0;
     services.draws = 0;
-    auto& F = FigureParameters;
-    F.AmplitudeX = F.AmplitudeY = 1;
-    F.FrequencyCoefX = -500;
-    F.FrequencyCoefY = -500;
-    F.Power1X = F.Power2X = F.Power1Y = F.Power2Y = 1;
-    F.RotationFactorX = F.RotationFactorY = F.StretchFactorX = F.StretchFactorY = 1;
-    F.RadiusX = F.RadiusY = 1;
-    F.SpiralFixedX = F.SpiralFixedY = F.SpiralMoveX = F.SpiralMoveY = 1;
-    F.CycloPowerX = F.CycloPowerY = 1;
-    F.AmplitudeShiftX = 2;
-    F.AmplitudeShiftY = 2;
-    F.ScaleX = 1851;
-    F.ScaleY = 1606;
-    F.StepSize = 100;
-    F.Times = 1;
-    F.StepMultiplier = 1;
-    PenSettings.PenStyleValueX = PenSettings.PenStyleValueY = 1;
+    SetPlainFigure();
   }
-  void TearDown() override {
-    frmTegn = nullptr;
-    frmIndstil = nullptr;
-  }
+  void TearDown() override { CloseWindows(); }
 
   std::vector<Point> Run(bool preview = false) {
     sink.points.clear();
@@ -74,8 +50,6 @@ class CurveEngineTest : public ::testing::Test {
   }
 
   ScriptedServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
   RecordingSink sink;
 };
 

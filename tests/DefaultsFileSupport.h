@@ -3,10 +3,7 @@
 // read it, and a restart that keeps the folder.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -70,23 +67,14 @@ inline const std::vector<std::string>& StartLines() {
 
 class DefaultsFixture : public paneltest::PanelFixture {
  protected:
-  std::string FileName() const { return platform::JoinPath(svc.folder, "cyclodef.txt"); }
+  static constexpr const char* DefaultsFileName = "cyclodef.txt";
 
-  std::string FileBytes() const {
-    std::ifstream f(FileName(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-
-  void PutBytes(const std::string& bytes) const {
-    std::ofstream f(FileName(), std::ios::binary | std::ios::trunc);
-    f << bytes;
-  }
-
+  std::string FileName() const { return PathOf(DefaultsFileName); }
+  std::string FileBytes() const { return ReadFile(DefaultsFileName); }
+  void PutBytes(const std::string& bytes) const { WriteFile(DefaultsFileName, bytes); }
   // Lines ended by CR LF, as the writer ends them.
   void PutLines(const std::vector<std::string>& lines) const {
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
-    PutBytes(bytes);
+    WriteLines(DefaultsFileName, lines);
   }
 
   // The start file with line `number` (1-based) replaced.
@@ -113,25 +101,12 @@ class DefaultsFixture : public paneltest::PanelFixture {
   // A new process on the same machine: fresh records and windows, then the
   // panel's load, which reads whatever file the folder now holds.
   void Restart() {
-    Module1::frmIndstil = nullptr;
-    panel.reset();
-    Module1::frmTegn = nullptr;
-    tegn.reset();
-    Module1::ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    Module1::frmTegn = tegn.get();
-    tegn->show();
-    panel = std::make_unique<FrmIndstil>();
-    Module1::frmIndstil = panel.get();
+    CloseWindows();
+    StartWindows();
     Load();
   }
 
-  std::vector<std::string> FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(svc.folder))
-      names.push_back(e.path().filename().string());
-    return names;
-  }
+  std::vector<std::string> FolderEntries() const { return FolderNames(); }
 };
 
 }  // namespace defaultstest

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "TestWindows.h"
 #include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
 #include "entry/ParameterEntry.h"
 #include "panel/DrawCommand.h"
 #include "panel/FrmIndstil.h"
@@ -113,16 +113,13 @@ class ScriptedServices : public platform::Services {
   bool lastWasRunStart = false;
 };
 
-class DrawingPanel : public ::testing::Test {
+class DrawingPanel : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
     Module1::ResetRecords();
     platform::setServices(&services);
     vb::SetDecimalSeparator('.');
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    Module1::frmTegn = tegn.get();
-    Module1::frmIndstil = panel.get();
+    MakeWindows();
 
     // The start values of the records that a drawing reads.
     auto& run = Module1::DrawingRunState;
@@ -163,8 +160,7 @@ class DrawingPanel : public ::testing::Test {
   void TearDown() override {
     platform::setServices(nullptr);
     vb::SetDecimalSeparator('.');
-    Module1::frmTegn = nullptr;
-    Module1::frmIndstil = nullptr;
+    CloseWindows();
     Module1::ResetRecords();
   }
 
@@ -195,8 +191,6 @@ class DrawingPanel : public ::testing::Test {
   void Draw() { panel->Command1.click(); }
 
   ScriptedServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
   std::vector<std::shared_ptr<std::vector<std::string>>> writeLogs;
 };
 

@@ -6,14 +6,13 @@
 #include <deque>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "TestWindows.h"
 #include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
@@ -71,23 +70,19 @@ int ErrorOf(const std::function<void()>& f) {
 
 constexpr double Pi = 3.1415926536;
 
-class FigureParametersTest : public ::testing::Test {
+class FigureParametersTest : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
     Module1::ResetRecords();
     // The panel's load gives the drawing part its start value.
     Module1::DrawingLayout.DrawPartX = Module1::DrawingLayout.DrawPartY = 1.0f;
     Module1::PenSettings.PenStyle = -1;
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    Module1::frmTegn = tegn.get();
-    Module1::frmIndstil = panel.get();
+    MakeWindows();
     platform::setServices(&services);
   }
   void TearDown() override {
     platform::setServices(nullptr);
-    Module1::frmTegn = nullptr;
-    Module1::frmIndstil = nullptr;
+    CloseWindows();
   }
 
   void Set(Box box, const std::string& text) { ((*panel).*box).setText(text); }
@@ -130,8 +125,6 @@ class FigureParametersTest : public ::testing::Test {
   }
 
   ScriptedServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
   R& fp = Module1::FigureParameters;
   PenSettingsRecord& pen = Module1::PenSettings;
 };

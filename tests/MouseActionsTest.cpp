@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ScriptedServices.h"
+#include "TestWindows.h"
 #include "app/Module1.h"
 #include "drawing_window/FrmEffect.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
 #include "platform/NumberText.h"
 
 using namespace Module1;
@@ -21,14 +19,10 @@ int Px(double twips) { return static_cast<int>(std::nearbyint(twips / 15)); }
 constexpr int Left = 1, Right = 2, Middle = 4;
 constexpr int Shift = 1, Ctrl = 2, Alt = 4;
 
-class MouseActionsTest : public ::testing::Test {
+class MouseActionsTest : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    frmTegn = tegn.get();
-    frmIndstil = panel.get();
+    OpenWindows();
     tegn->canvas.setAutoRedraw(true);
     tegn->canvas.setBackColor(0);
     panel->canvas.setAutoRedraw(true);
@@ -69,8 +63,7 @@ class MouseActionsTest : public ::testing::Test {
   void TearDown() override {
     if (FrmEffect* open = FrmEffect::Current()) open->onClose();
     services.runPosted();
-    frmTegn = nullptr;
-    frmIndstil = nullptr;
+    CloseWindows();
   }
 
   platform::Color At(double x, double y) const { return tegn->canvas.pixel(Px(x), Px(y)); }
@@ -84,8 +77,6 @@ class MouseActionsTest : public ::testing::Test {
   void Release(int button, double x, double y) { tegn->onMouseUp(button, 0, x, y); }
 
   ScriptedServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
 };
 
 // Every press at (3000, 1500), from the same start: offsets 250, no drag,

@@ -102,25 +102,13 @@ class CommandServices : public paneltest::ScriptedServices {
 // The panel after its load, with the seven commands on their buttons. There
 // is no defaults file, so the drawing window and the panel are black and
 // the editor is the start value.
-class PanelCommands : public ::testing::Test {
+class PanelCommands : public machinetest::MachineFixture<CommandServices> {
  protected:
-  CommandServices svc;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
+  PanelCommands() : MachineFixture("commands") {}
 
   void SetUp() override {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("cyclo-commands-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    svc.folder = dir.string();
-    platform::setServices(&svc);
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    frmTegn = tegn.get();
-    tegn->show();
-    panel = std::make_unique<FrmIndstil>();
-    frmIndstil = panel.get();
+    MachineFixture::SetUp();
+    StartWindows();
     panel->Form_Load();
     WirePanelCommands(*panel);
     ASSERT_TRUE(svc.boxes.empty()) << svc.boxes.front().prompt;
@@ -129,13 +117,7 @@ class PanelCommands : public ::testing::Test {
   void TearDown() override {
     if (FrmFarve* d = ColorsDialog()) d->onClose();
     ReleaseClosedColorsDialogs();
-    frmIndstil = nullptr;
-    frmTegn = nullptr;
-    panel.reset();
-    tegn.reset();
-    platform::setServices(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(svc.folder, ec);
+    MachineFixture::TearDown();
   }
 
   platform::Canvas& drawing() { return tegn->canvas; }

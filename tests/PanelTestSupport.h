@@ -3,42 +3,25 @@
 // in memory, and ending the process throws instead of ending the tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
+#include "MachineFixture.h"
 #include "platform/Numeric.h"
-#include "platform/Services.h"
 
 namespace paneltest {
 
-struct ProcessEnded {};
+using machinetest::ProcessEnded;
+using machinetest::ShownBox;
 
-struct ShownBox {
-  std::string prompt;
-  int buttons;
-  std::string title;
-};
-
-class ScriptedServices : public platform::Services {
+class ScriptedServices : public machinetest::MachineServices {
  public:
-  std::vector<ShownBox> boxes;
+  // The pictures under the names they were saved as.
+  std::map<std::string, platform::Bitmap>& files = pictures;
   int yields = 0;
-  int randomizes = 0;
   double screenW = 1920.0 * platform::TwipsPerPixel;
   double screenH = 1080.0 * platform::TwipsPerPixel;
-  std::string folder;
-  std::map<std::string, platform::Bitmap> files;
   // A save to this name fails with the given error number.
   std::string failingSave;
   int failingSaveError = vb::ErrPathNotFound;
@@ -56,25 +39,11 @@ class ScriptedServices : public platform::Services {
     if (onMsgBox) onMsgBox(prompt);
     return buttons == platform::YesNo ? platform::ResultYes : platform::ResultOk;
   }
-  void randomize() override { ++randomizes; }
   double screenWidth() override { return screenW; }
   double screenHeight() override { return screenH; }
-  std::string appPath() override { return folder; }
   void savePicture(const platform::Bitmap& picture, const std::string& path) override {
     if (path == failingSave) vb::Raise(failingSaveError);
-    files[path] = picture;
-  }
-  platform::Bitmap loadPicture(const std::string& path) override {
-    auto it = files.find(path);
-    if (it == files.end()) vb::Raise(vb::ErrFileNotFound);
-    return it->second;
-  }
-  [[noreturn]] void endProcess() override { throw ProcessEnded{}; }
-
-  std::vector<std::string> prompts() const {
-    std::vector<std::string> r;
-    for (const auto& b : boxes) r.push_back(b.prompt);
-    return r;
+    MachineServices::savePicture(picture, path);
   }
 };
 
@@ -82,35 +51,13 @@ class ScriptedServices : public platform::Services {
 // made and shown as the program's start does, and the panel created. The
 // panel's load runs only when the test asks for it, so a test can change the
 // machine first.
-class PanelFixture : public ::testing::Test {
+class PanelFixture : public machinetest::MachineFixture<ScriptedServices> {
  protected:
-  ScriptedServices svc;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
+  PanelFixture() : MachineFixture("panel") {}
 
   void SetUp() override {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("cyclo-panel-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    svc.folder = dir.string();
-    platform::setServices(&svc);
-    Module1::ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    Module1::frmTegn = tegn.get();
-    tegn->show();
-    panel = std::make_unique<FrmIndstil>();
-    Module1::frmIndstil = panel.get();
-  }
-
-  void TearDown() override {
-    Module1::frmIndstil = nullptr;
-    Module1::frmTegn = nullptr;
-    panel.reset();
-    tegn.reset();
-    platform::setServices(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(svc.folder, ec);
+    MachineFixture::SetUp();
+    StartWindows();
   }
 
   void Load() { panel->Form_Load(); }

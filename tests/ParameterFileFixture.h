@@ -5,44 +5,24 @@
 // real files in a folder of the test's own.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <map>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
+#include "MachineFixture.h"
 #include "panel/SaveLoad.h"
 #include "platform/NumberText.h"
-#include "platform/Services.h"
 
 namespace parfiletest {
 
-struct ProcessEnded {};
+using machinetest::ProcessEnded;
+using machinetest::ShownBox;
 
-struct ShownBox {
-  std::string prompt;
-  int buttons = 0;
-  std::string title;
-};
-
-class ScriptedServices : public platform::Services {
+class ScriptedServices : public machinetest::MachineServices {
  public:
-  std::string folder;
-  std::vector<ShownBox> boxes;
   // Answers to Yes/No boxes in turn; Yes once they run out.
   std::deque<int> answers;
   std::function<void(const ShownBox&)> onMsgBox;
@@ -53,7 +33,6 @@ class ScriptedServices : public platform::Services {
   // Replaces the script when set (a dialog that fails, say).
   std::function<bool(const platform::FileRequest&, std::string&)> onChooseFile;
 
-  std::map<std::string, platform::Bitmap> pictures;
   // One entry per curve-engine run: true for a preview.
   std::vector<bool> runs;
 
@@ -70,8 +49,6 @@ class ScriptedServices : public platform::Services {
     answers.pop_front();
     return a;
   }
-  void randomize() override {}
-  std::string appPath() override { return folder; }
   bool chooseFile(const platform::FileRequest& request, std::string& chosen) override {
     fileRequests.push_back(request);
     if (onChooseFile) return onChooseFile(request, chosen);
@@ -82,89 +59,37 @@ class ScriptedServices : public platform::Services {
     chosen = *next;
     return true;
   }
-  void savePicture(const platform::Bitmap& picture, const std::string& path) override {
-    pictures[path] = picture;
-  }
-  platform::Bitmap loadPicture(const std::string& path) override {
-    auto it = pictures.find(path);
-    if (it == pictures.end()) vb::Raise(vb::ErrFileNotFound);
-    return it->second;
-  }
-  [[noreturn]] void endProcess() override { throw ProcessEnded{}; }
 
-  std::vector<std::string> prompts() const {
-    std::vector<std::string> r;
-    for (const auto& b : boxes) r.push_back(b.prompt);
-    return r;
-  }
   int previews() const { return static_cast<int>(std::count(runs.begin(), runs.end(), true)); }
   int drawings() const { return static_cast<int>(std::count(runs.begin(), runs.end(), false)); }
 };
 
-class ParameterFilePanel : public ::testing::Test {
+class ParameterFilePanel : public machinetest::MachineFixture<ScriptedServices> {
  protected:
-  ScriptedServices svc;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
+  ParameterFilePanel() : MachineFixture("parfile") {}
 
   void SetUp() override {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("cyclo-parfile-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    svc.folder = dir.string();
-    platform::setServices(&svc);
+    MachineFixture::SetUp();
     vb::SetDecimalSeparator('.');
     StartProcess();
   }
 
   void TearDown() override {
-    Module1::frmIndstil = nullptr;
-    Module1::frmTegn = nullptr;
-    panel.reset();
-    tegn.reset();
+    CloseWindows();
     Module1::ResetRecords();
-    platform::setServices(nullptr);
+    MachineFixture::TearDown();
     vb::SetDecimalSeparator('.');
-    std::error_code ec;
-    std::filesystem::remove_all(svc.folder, ec);
   }
 
   // A fresh process: new windows, the records at their start, the panel's
   // load run, Save and Load wired; nothing recorded yet.
   void StartProcess() {
-    Module1::frmIndstil = nullptr;
-    panel.reset();
-    tegn.reset();
-    Module1::ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    Module1::frmTegn = tegn.get();
-    tegn->show();
-    panel = std::make_unique<FrmIndstil>();
-    Module1::frmIndstil = panel.get();
+    CloseWindows();
+    StartWindows();
     panel->Form_Load();
     WireSaveLoad(*panel);
     svc.boxes.clear();
     svc.runs.clear();
-  }
-
-  std::string PathOf(const std::string& name) const {
-    return (std::filesystem::path(svc.folder) / name).string();
-  }
-
-  void WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(PathOf(name), std::ios::binary) << bytes;
-  }
-  // Each line followed by CR LF, as the program writes them.
-  void WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
-    WriteFile(name, bytes);
-  }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   void LoadFile(const std::string& path) {
@@ -174,15 +99,6 @@ class ParameterFilePanel : public ::testing::Test {
   void SaveFile(const std::string& path) {
     Module1::FilesAndTools.ParameterFileName = path;
     panel->GemParameterfil();
-  }
-
-  // The names in the test's folder, for spotting files left behind.
-  std::vector<std::string> FolderNames() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(svc.folder))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
   }
 };
 

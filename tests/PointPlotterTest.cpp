@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "ScriptedServices.h"
+#include "TestWindows.h"
 #include "app/Module1.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
 
 using namespace Module1;
 
@@ -16,14 +14,10 @@ int Px(double twips) { return static_cast<int>(std::nearbyint(twips / 15)); }
 
 constexpr Long White = 0xffffff;
 
-class PointPlotterTest : public ::testing::Test {
+class PointPlotterTest : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    frmTegn = tegn.get();
-    frmIndstil = panel.get();
+    OpenWindows();
     tegn->canvas.setAutoRedraw(true);
     tegn->canvas.setBackColor(0);
     panel->canvas.setBackColor(0);
@@ -36,10 +30,7 @@ class PointPlotterTest : public ::testing::Test {
     PlotterState.LastPenX = PlotterState.LastPenY = -999;
     DrawingLayout.DrawOffsetX = DrawingLayout.DrawOffsetY = 250;
   }
-  void TearDown() override {
-    frmTegn = nullptr;
-    frmIndstil = nullptr;
-  }
+  void TearDown() override { CloseWindows(); }
 
   bool Lit(double x, double y) const { return tegn->canvas.pixel(Px(x), Px(y)) != 0; }
   int LitCount() const {
@@ -53,8 +44,6 @@ class PointPlotterTest : public ::testing::Test {
   }
 
   ScriptedServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
 };
 
 TEST_F(PointPlotterTest, DotSetsOnePointAndBecomesThePreviousPoint) {

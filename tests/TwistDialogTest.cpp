@@ -2,15 +2,13 @@
 
 #include <array>
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ScriptedServices.h"
+#include "TestWindows.h"
 #include "app/Module1.h"
 #include "drawing_window/FrmEffect.h"
-#include "drawing_window/FrmTegn.h"
-#include "panel/FrmIndstil.h"
 #include "panel/PenLists.h"
 #include "platform/NumberText.h"
 
@@ -67,14 +65,10 @@ void ExpectSameSettings(const TwistSettingsRecord& a, const TwistSettingsRecord&
   EXPECT_EQ(Fields(a), Fields(b));
 }
 
-class TwistDialogTest : public ::testing::Test {
+class TwistDialogTest : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ResetRecords();
-    tegn = std::make_unique<FrmTegn>();
-    panel = std::make_unique<FrmIndstil>();
-    frmTegn = tegn.get();
-    frmIndstil = panel.get();
+    OpenWindows();
     FillPenList(panel->lstPenMode, PenModeEntries);
     FillPenList(panel->lstPenstyle, PenStyleEntries);
     FillPenList(panel->lstPattern, PatternEntries);
@@ -104,8 +98,7 @@ class TwistDialogTest : public ::testing::Test {
     services.onYield = nullptr;
     if (FrmEffect* open = FrmEffect::Current()) open->onClose();
     services.runPosted();
-    frmTegn = nullptr;
-    frmIndstil = nullptr;
+    CloseWindows();
   }
 
   FrmEffect& Open() {
@@ -126,8 +119,6 @@ class TwistDialogTest : public ::testing::Test {
   }
 
   DialogServices services;
-  std::unique_ptr<FrmTegn> tegn;
-  std::unique_ptr<FrmIndstil> panel;
   std::vector<PreviewSeen> seen;
 };
 
