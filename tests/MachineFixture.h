@@ -68,16 +68,24 @@ class MachineFixture : public ::testing::Test, protected TestWindows {
   // `kind` keeps the folders of different fixtures apart.
   explicit MachineFixture(std::string kind) : kind_(std::move(kind)) {}
 
+ private:
+  std::filesystem::path ownFolder_;
+
+ protected:
+
   Machine svc;
 
   void SetUp() override {
+    // Parameterised tests are named "Name/0": one folder, not a nested one.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
     auto dir = std::filesystem::temp_directory_path() /
-               ("cyclo-" + kind_ + "-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("cyclo-" + kind_ + "-" + std::to_string(::getpid()) + "-" + test);
     // A folder left by an earlier process with the same id would show its
     // files to this test.
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    ownFolder_ = dir;
     svc.folder = dir.string();
     platform::setServices(&svc);
   }
@@ -85,8 +93,10 @@ class MachineFixture : public ::testing::Test, protected TestWindows {
   void TearDown() override {
     CloseWindows();
     platform::setServices(nullptr);
+    // Only the folder made here goes: a test may point the program's folder
+    // elsewhere, and that place is not the test's to delete.
     std::error_code ec;
-    std::filesystem::remove_all(svc.folder, ec);
+    std::filesystem::remove_all(ownFolder_, ec);
   }
 
   std::string PathOf(const std::string& name) const {
