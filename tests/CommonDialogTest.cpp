@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ErrorOf.h"
 #include "platform/CommonDialog.h"
 #include "platform/Numeric.h"
 #include "tests/ScriptedServices.h"
@@ -64,16 +65,6 @@ class DialogServices : public ScriptedServices {
 };
 
 const char* const PanelFilter = "Pictures (*.bmp)|*.bmp|Parameters (*.par)|*.par";
-
-// The error number a call throws, 0 for none.
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(CommonDialog, FileShowsHandEveryPropertyToTheServices) {
   DialogServices s;

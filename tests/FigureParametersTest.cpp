@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "figure/FigureParameters.h"
 
 #include <gtest/gtest.h>
@@ -58,15 +59,6 @@ struct BoxCase {
   bool flower = false;
   bool ribbon = false;
 };
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 constexpr double Pi = 3.1415926536;
 

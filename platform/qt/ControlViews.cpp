@@ -46,6 +46,11 @@ void ControlBinding::watch(QWidget* w) {
   w->installEventFilter(this);
 }
 
+void ControlBinding::applyEditColors(QPalette& p, Color fore, Color back) {
+  for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::Text, ToQColor(fore));
+  p.setColor(QPalette::Base, ToQColor(back));
+}
+
 void ControlBinding::applyColors(QPalette& p, Color fore, Color back) {
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     p.setColor(group, QPalette::WindowText, ToQColor(fore));
@@ -237,16 +242,11 @@ class TextBoxBinding : public ControlBinding {
     // textChanged, not textEdited: code writes and typing alike reach the
     // model, which ignores a write of the text it already holds.
     QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) {
-      if (applying_ || !model_) return;
-      auto* m = static_cast<TextBox*>(model_);
-      Guarded([&] { m->setText(ToStdString(t)); });
+      toModel<TextBox>([&](TextBox& m) { m.setText(ToStdString(t)); });
     });
   }
  protected:
-  void applyColors(QPalette& p, Color fore, Color back) override {
-    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::Text, ToQColor(fore));
-    p.setColor(QPalette::Base, ToQColor(back));
-  }
+  void applyColors(QPalette& p, Color fore, Color back) override { applyEditColors(p, fore, back); }
   void applySpecific() override {
     QString t = ToQString(static_cast<TextBox*>(model_)->text());
     if (edit_->text() != t) edit_->setText(t);
@@ -288,9 +288,7 @@ class CheckBoxBinding : public ControlBinding {
  public:
   CheckBoxBinding(CheckBox& m, TriStateCheckBox* box) : ControlBinding(m, box), box_(box) {
     QObject::connect(box, &QCheckBox::stateChanged, this, [this](int state) {
-      if (applying_ || !model_) return;
-      auto* m = static_cast<CheckBox*>(model_);
-      Guarded([&] { m->setValue(FromQtCheckState(state)); });
+      toModel<CheckBox>([&](CheckBox& m) { m.setValue(FromQtCheckState(state)); });
     });
   }
 
@@ -351,9 +349,7 @@ class ScrollBarBinding : public ControlBinding {
     bar->setTracking(false);
     bar->setInvertedControls(false);
     QObject::connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
-      if (applying_ || !model_) return;
-      auto* m = static_cast<ScrollBar*>(model_);
-      Guarded([&] { m->setValue(reversed_ ? -v : v); });
+      toModel<ScrollBar>([&](ScrollBar& m) { m.setValue(reversed_ ? -v : v); });
     });
   }
 
@@ -390,23 +386,16 @@ class ComboBoxBinding : public ControlBinding {
     combo->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
     watch(combo->lineEdit());
     QObject::connect(combo, &QComboBox::activated, this, [this](int i) {
-      if (applying_ || !model_) return;
-      auto* m = static_cast<ComboBox*>(model_);
-      Guarded([&] { m->setListIndex(i); });
+      toModel<ComboBox>([&](ComboBox& m) { m.setListIndex(i); });
     });
     // Typed text only: the model itself reports its own writes.
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-      if (applying_ || !model_) return;
-      auto* m = static_cast<ComboBox*>(model_);
-      Guarded([&] { m->setText(ToStdString(t)); });
+      toModel<ComboBox>([&](ComboBox& m) { m.setText(ToStdString(t)); });
     });
   }
 
  protected:
-  void applyColors(QPalette& p, Color fore, Color back) override {
-    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::Text, ToQColor(fore));
-    p.setColor(QPalette::Base, ToQColor(back));
-  }
+  void applyColors(QPalette& p, Color fore, Color back) override { applyEditColors(p, fore, back); }
   void applySpecific() override {
     auto* m = static_cast<ComboBox*>(model_);
     QLineEdit* edit = combo_->lineEdit();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/Forms.h"
+#include "platform/qt/QtBridge.h"
 
 namespace platform::qt {
 
@@ -43,6 +44,16 @@ class ControlBinding : public QObject, public View {
   // and DblClick (labels and frames); others only report MouseDown/MouseUp.
   virtual bool synthesizesClicks() const { return false; }
   void watch(QWidget* w);
+  // Hands a user's change to the model, unless the widget is only showing
+  // what the model holds or the model is gone.
+  template <class M, class F>
+  void toModel(F&& change) {
+    if (applying_ || !model_) return;
+    M& m = *static_cast<M*>(model_);
+    Guarded([&] { change(m); });
+  }
+  // Kinds that edit text paint it on their base, not on the window colour.
+  static void applyEditColors(QPalette& p, Color fore, Color back);
 
   Control* model_;
   QPointer<QWidget> widget_;

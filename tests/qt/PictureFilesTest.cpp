@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ErrorOf.h"
 #include "platform/Numeric.h"
 #include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtServices.h"
@@ -49,15 +50,6 @@ void WriteAll(const std::string& path, const QByteArray& bytes) {
   QFile f(QString::fromStdString(path));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path;
   ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 TEST(PictureFiles, SavedBitmapIs24BitAndLoadsBackPixelIdentical) {
