@@ -2,9 +2,10 @@
 //
 // Lifetime: the dialog is made when the panel's Color command opens it and
 // given up on OK, Cancel or the close box. Giving up hides it at once and
-// moves it out of `openDialog` into `closedDialogs`; it is destroyed at the
-// next opening (ReleaseClosedColorsDialogs), provided none of its handlers
-// is still running, else at a later opening. A close always happens inside
+// moves it out of `openDialog` into `closedDialogs`; it is destroyed from the
+// event loop once the closing handler has returned, or at the next opening
+// (ReleaseClosedColorsDialogs), provided none of its handlers is still
+// running, else at a later opening. A close always happens inside
 // one of the dialog's own handlers (the button's Click, the close request),
 // often with more of them below on the stack: the Backgnd painting yields to
 // the event loop once per column, so Cancel can come while that handler
@@ -423,6 +424,8 @@ void FrmFarve::Unload() {
   unloaded_ = true;
   hide();
   if (openDialog.get() == this) closedDialogs.push_back(std::move(openDialog));
+  // From the event loop, after the handler that closed it has returned.
+  platform::services().post(ReleaseClosedColorsDialogs);
 }
 
 void ReleaseClosedColorsDialogs() {

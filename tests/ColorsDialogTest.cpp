@@ -860,4 +860,14 @@ TEST_F(ColorsDialogTest, ADialogClosedWhileItPaintsLivesUntilThePaintingEnds) {
   EXPECT_TRUE(second->visible());
 }
 
+TEST_F(ColorsDialogTest, AClosedDialogGoesWithTheEventLoopsNextTurn) {
+  FrmFarve& d = Open();
+  d.cmdColorAnnuller.click();
+  // Not inside the handler that closed it...
+  EXPECT_EQ(FrmFarve::instances(), 1);
+  // ...but once the event loop runs what was posted.
+  services.runPosted();
+  EXPECT_EQ(FrmFarve::instances(), 0);
+}
+
 }  // namespace
