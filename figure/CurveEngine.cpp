@@ -151,27 +151,24 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
 
   // The panel, read once per run.
   Try([&] { PlotterState.PlotSwapXY = On(P.chkRotate) ? vb::True : vb::False; });
-  Try([&] {
-    run.AltPower = StartsWithPlus(P.txtPower1X) || On(P.chkAltPower);
-    if (run.AltPower) {
-      run.OuterAmplitudeX = vb::CSng(F.AmplitudeX);
-      run.InnerAmplitudeX = 1;
-      run.OuterAmplitudeY = vb::CSng(F.AmplitudeY);
-      run.InnerAmplitudeY = 1;
-    } else {
-      run.OuterAmplitudeX = 1;
-      run.InnerAmplitudeX = vb::CSng(F.AmplitudeX);
-      run.OuterAmplitudeY = 1;
-      run.InnerAmplitudeY = vb::CSng(F.AmplitudeY);
-    }
-  });
-  Try([&] {
-    if (StartsWithPlus(P.txtRadiusX)) {
-      Single cx = vb::CSng(1.0 - F.RadiusX), cy = vb::CSng(1.0 - F.RadiusY);
-      F.CycloX = cx;
-      F.CycloY = cy;
-    }
-  });
+  // Each amplitude is its own step: one that does not fit a Single keeps the
+  // last run's value and leaves the other three to be set.
+  Try([&] { run.AltPower = StartsWithPlus(P.txtPower1X) || On(P.chkAltPower); });
+  if (run.AltPower) {
+    Try([&] { run.OuterAmplitudeX = vb::CSng(F.AmplitudeX); });
+    run.InnerAmplitudeX = 1;
+    Try([&] { run.OuterAmplitudeY = vb::CSng(F.AmplitudeY); });
+    run.InnerAmplitudeY = 1;
+  } else {
+    run.OuterAmplitudeX = 1;
+    Try([&] { run.InnerAmplitudeX = vb::CSng(F.AmplitudeX); });
+    run.OuterAmplitudeY = 1;
+    Try([&] { run.InnerAmplitudeY = vb::CSng(F.AmplitudeY); });
+  }
+  if (StartsWithPlus(P.txtRadiusX)) {
+    Try([&] { F.CycloX = vb::CSng(1.0 - F.RadiusX); });
+    Try([&] { F.CycloY = vb::CSng(1.0 - F.RadiusY); });
+  }
   run.XMirror = On(P.chkXMirror);
   run.YMirror = On(P.chkYMirror);
   if (On(P.chkCentreMirror)) {
@@ -198,8 +195,8 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
     F.StepSize = PreviewSettings.PreviewStepSize;
     F.Times = PreviewSettings.PreviewTimes;
     double scale = std::fabs(static_cast<double>(PreviewSettings.PreviewRadius));
-    F.RadiusX *= scale;
-    F.RadiusY *= scale;
+    Try([&] { F.RadiusX = vb::Checked(F.RadiusX * scale); });
+    Try([&] { F.RadiusY = vb::Checked(F.RadiusY * scale); });
     F.OffsetTwipsX = 0;
     F.OffsetTwipsY = 0;
   }

@@ -294,6 +294,47 @@ TEST_F(CurveEngineTest, FailingStepsKeepTheirValuesAndTheRunGoesOn) {
   for (auto p : wide) EXPECT_LE(p.x, 32767);
 }
 
+TEST_F(CurveEngineTest, AnAmplitudeBeyondASingleKeepsItsValueAndSparesTheOthers) {
+  // A first run leaves all four amplitudes at 1. Then Amplitude X no longer
+  // fits a Single: its amplitude keeps that 1, and Y takes amplitude 3.
+  // At i = 1000 (t = 1, u / FrequencyCoef = -2):
+  //   x = cos 1 - cos(-2) = 0.956449, window 2.956449 * 1851 + 250 = 5722;
+  //   y = sin 1 - 3 sin(-2) = 3.569363, window 5.569363 * 1606 + 250 = 9194.
+  for (bool altPower : {false, true}) {
+    SetUp();
+    Run();
+    FigureParameters.AmplitudeX = 1e300;
+    FigureParameters.AmplitudeY = 3;
+    panel->txtPower1X.setText(altPower ? "+1" : "1");
+    auto points = Run();
+    ASSERT_EQ(sink.indexes[10], 1000) << altPower;
+    EXPECT_EQ(points[10].x, 5722) << altPower;
+    EXPECT_EQ(points[10].y, 9194) << altPower;
+  }
+}
+
+TEST_F(CurveEngineTest, ACycloValueBeyondASingleKeepsItsValueAndSparesTheOther) {
+  FigureParameters.StepSize = 7000000;
+  FigureParameters.CycloX = 0.5f;
+  FigureParameters.CycloY = 0;
+  FigureParameters.RadiusX = -1e300;  // 1 - RadiusX does not fit a Single
+  FigureParameters.RadiusY = 0.25;
+  panel->txtRadiusX.setText("+");
+  Run();
+  EXPECT_EQ(FigureParameters.CycloX, 0.5f);
+  EXPECT_EQ(FigureParameters.CycloY, 0.75f);
+}
+
+TEST_F(CurveEngineTest, APreviewRadiusThatOverflowsARadiusKeepsThatRadius) {
+  PreviewSettings.PreviewRadius = 1e30f;
+  FigureParameters.RadiusX = 1e300;  // times 1e30 leaves the Double range
+  FigureParameters.RadiusY = 2;
+  PreviewSettings.PreviewStepSize = 7000000;
+  Run(true);
+  EXPECT_EQ(FigureParameters.RadiusX, 1e300);
+  EXPECT_EQ(FigureParameters.RadiusY, 2.0 * double(1e30f));
+}
+
 TEST_F(CurveEngineTest, ErasesTheProgressLineAfterTheRun) {
   panel->canvas.setBackColor(0x102030);
   panel->lblPattern.setForeColor(0xffffff);
