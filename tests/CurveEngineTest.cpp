@@ -335,6 +335,51 @@ TEST_F(CurveEngineTest, APreviewRadiusThatOverflowsARadiusKeepsThatRadius) {
   EXPECT_EQ(FigureParameters.RadiusY, 2.0 * double(1e30f));
 }
 
+TEST_F(CurveEngineTest, SpiralCycloAndCombineTermsAtOnePoint) {
+  // At i = 1000000: t = 1000, u / FrequencyCoef = -2000, the spiral factor of
+  // a spiral value 0.5 on radius 1 is 1 - 1000000 / 6283200 * 0.5 = 0.920423
+  // and the cyclo angle 1000000 / 6283200 * 6.2832 = 1.0.
+  // Plain: x = cos 1000 - cos(-2000) = 0.562379 + 0.367460 = 0.929839 and
+  // y = sin 1000 - sin(-2000) = 1.756919; window x = (x + 2) * 1851 + 250.
+  const struct {
+    const char* name;
+    double spiralFixedX, spiralMoveX;
+    int altSpiral, propeller;
+    Single cycloX;
+    double combineX;
+    int windowX;
+  } cases[] = {
+      {"plain", 1, 1, 0, 0, 0, 0, 5673},
+      // x scaled by 0.920423: 0.855845
+      {"spiral fixed", 0.5, 1, 0, 0, 0, 0, 5536},
+      // cos(1000 * 0.920423) - cos(-2000 * 0.920423), times 0.920423: -1.831455
+      {"Spiral", 0.5, 1, 1, 0, 0, 0, 562},
+      // cos(1000 * 0.920423) - cos(-2000), times 0.920423: -0.580324
+      {"Spiral and Propeller", 0.5, 1, 1, 1, 0, 0, 2878},
+      {"Propeller alone", 0.5, 1, 0, 1, 0, 0, 5536},
+      // x + 0.5 * cos 1 = 0.929839 + 0.270151
+      {"cyclo", 1, 1, 0, 0, 0.5f, 0, 6173},
+      // x - 0.5 * y = 0.929839 - 0.878460
+      {"combine", 1, 1, 0, 0, 0, 0.5, 4047},
+      // the window mapping scaled by 0.920423: 2.929839 * 0.920423 * 1851 + 250
+      {"spiral move", 1, 0.5, 0, 0, 0, 0, 5242},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    FigureParameters.SpiralFixedX = c.spiralFixedX;
+    FigureParameters.SpiralMoveX = c.spiralMoveX;
+    FigureParameters.CycloX = c.cycloX;
+    FigureParameters.CombineX = c.combineX;
+    panel->chkAltSpiral.setValue(c.altSpiral);
+    panel->chkPropeller.setValue(c.propeller);
+    auto points = Run();
+    ASSERT_EQ(sink.indexes[10000], 1000000) << c.name;
+    EXPECT_EQ(points[10000].x, c.windowX) << c.name;
+    // y = 1.756919 throughout: 3.756919 * 1606 + 250 = 6283.6
+    EXPECT_EQ(points[10000].y, 6284) << c.name;
+  }
+}
+
 TEST_F(CurveEngineTest, ErasesTheProgressLineAfterTheRun) {
   panel->canvas.setBackColor(0x102030);
   panel->lblPattern.setForeColor(0xffffff);
