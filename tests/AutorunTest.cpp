@@ -159,5 +159,19 @@ TEST_F(Autorun, APreviewAskedForDuringTheSeriesMakesOnePassAndTheSeriesGoesOn) {
   EXPECT_EQ(services.previews(), 0);
 }
 
+TEST_F(Autorun, WithASweepTextElsewhereTheFirstValueRepeatsUntilStop) {
+  // Autorun empties only the first four boxes, so the sweep in Cyclo X
+  // stands; its first value is drawn as random figures until Stop, after
+  // which the sweep ends and the box gets its text back.
+  panel->txtCycloX.setText("2<1<4");
+  services.watched = &panel->txtCycloX;
+  StopAtDrawing(3);
+  panel->Command17.click();
+  EXPECT_EQ(services.drawnTexts(), (std::vector<std::string>{" 2", " 2", " 2"}));
+  EXPECT_EQ(panel->txtCycloX.text(), "2<1<4");
+  EXPECT_FALSE(panel->stands);
+  EXPECT_EQ(Module1::DrawingRunState.DrawingBusy, 0);
+}
+
 }  // namespace
 }  // namespace drawtest

@@ -240,5 +240,28 @@ TEST_F(FigureSetup, ANestedFailureDuringAutorunDoesNotEndTheSeries) {
   ExpectIdle();
 }
 
+TEST_F(FigureSetup, AStopDuringTheRotationXRewriteLetsTheFigureBeDrawnInFull) {
+  // The Stop arrives in the Change handler's yield, before the first pass:
+  // the pass clears StopRequest, so the figure is drawn, and AutorunMode 0
+  // starts no further figure although the series was on.
+  panel->txtRotationX.setText("+");
+  services.watched = &panel->txtRotationX;
+  Module1::DrawingRunState.AutorunMode = 3;
+  bool pressed = false;
+  services.atIdleYield = [&] {
+    if (pressed || Module1::DrawingRunState.DrawingBusy == 0) return;
+    pressed = true;
+    panel->Command17.click();
+  };
+  Draw();
+  EXPECT_TRUE(pressed);
+  std::vector<RunStart> drawings = services.drawings();
+  ASSERT_EQ(drawings.size(), 1u);
+  EXPECT_EQ(drawings[0].stopRequest, 0);
+  EXPECT_EQ(drawings[0].watched, "0.5/3");
+  EXPECT_EQ(Module1::DrawingRunState.AutorunMode, 0);
+  ExpectIdle();
+}
+
 }  // namespace
 }  // namespace drawtest

@@ -188,5 +188,25 @@ TEST_F(LivePreview, AutoCleanEnablesCleanOnlyWhileUnchecked) {
   EXPECT_TRUE(PanelMarked());
 }
 
+TEST_F(LivePreview, ASweepOfFrequencyXPreviewsEachValueBeforeItsDrawing) {
+  // The value 0 fails the refresh's test and clears the panel instead.
+  Module1::PreviewSettings.PreviewRadius = 0.12f;
+  panel->txtFrequencyX.setText("0<1<2");
+  services.watched = &panel->txtFrequencyX;
+  services.runs.clear();
+  int clearedAtZero = -1;
+  services.atRunStart = [&](const RunStart& r) {
+    if (!r.preview && r.watched == " 0") clearedAtZero = PanelMarked() ? 0 : 1;
+  };
+  MarkPanel();
+  panel->Command1.click();
+  std::vector<std::string> order;
+  for (const RunStart& r : services.runs)
+    order.push_back((r.preview ? "preview" : "drawing") + r.watched);
+  EXPECT_EQ(order, (std::vector<std::string>{"drawing 0", "preview 1", "drawing 1", "preview 2",
+                                             "drawing 2"}));
+  EXPECT_EQ(clearedAtZero, 1);
+}
+
 }  // namespace
 }  // namespace drawtest
