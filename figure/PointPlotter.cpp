@@ -51,7 +51,9 @@ void FrmTegn::CycloPSet(Integer X, Integer Y, Long forgrundsfarve) {
     }
 
     if (c >= -32 && c <= -23) {
-      Long W = vb::CLng(width()), H = vb::CLng(height());
+      // Only the origins on the window's edges need its size.
+      const bool onEdge = c == -26 || c <= -29;
+      Long W = onEdge ? vb::CLng(width()) : 0, H = onEdge ? vb::CLng(height()) : 0;
       Long cx = S.FigureCentreX, cy = S.FigureCentreY;
       switch (c) {
         case -23: S.LastPenX = cx; S.LastPenY = cy; break;
