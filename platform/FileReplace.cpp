@@ -9,29 +9,12 @@
 #include <string>
 #include <system_error>
 
+#include "platform/Failure.h"
 #include "platform/Numeric.h"
 
 namespace platform {
 
-[[noreturn]] void RaiseFileError(int code) {
-  switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-      vb::Raise(vb::ErrPathNotFound);
-    case ENAMETOOLONG:
-      vb::Raise(vb::ErrBadFileName);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      vb::Raise(vb::ErrPermissionDenied);
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-      vb::Raise(vb::ErrDiskFull);
-    default:
-      vb::Raise(vb::ErrPathFileAccess);
-  }
-}
+[[noreturn]] void RaiseFileError(int code) { vb::Raise(vb::FileErrorNumber(code)); }
 
 // A write that fails half-way (a full disk, a lost drive) leaves the user's
 // earlier file as it was, and no half-written file behind.
