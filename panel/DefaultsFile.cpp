@@ -265,7 +265,7 @@ void ApplyLine(int k, const std::string& cut, FrmIndstil& panel, DefaultsLoadVal
       break;
     }
     case 43:
-      drawing.canvas.setFillColor(platform::ResolveColorValue(vb::CLng(V())));
+      drawing.setFillColorValue(vb::CLng(V()));
       break;
     case 44: {
       // 0 to 3: bit 0 is X Mirror, bit 1 Y Mirror; anything else, fractions
@@ -336,7 +336,7 @@ std::vector<std::string> Values(FrmIndstil& panel) {
   v.push_back(Whole(PreviewSettings.PreviewTimes));
   v.push_back(Whole(PreviewSettings.PreviewStepSize));
   v.push_back(Whole(panel.chkSliders.value()));
-  v.push_back(Whole(drawing.canvas.fillColor()));
+  v.push_back(Whole(drawing.fillColorValue()));
   // The mirror boxes are never carried over to the next start.
   v.push_back("0");
   v.push_back(FilesAndTools.EditorCommand);

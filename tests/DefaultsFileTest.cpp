@@ -510,6 +510,12 @@ TEST_F(DefaultsFile, ColourLinesTakeSystemColoursAndReachEveryBoxAndLabel) {
   ASSERT_EQ(written.size(), 45u);
   EXPECT_EQ(written[18], "-2147483643 ' frame background color (RGB-value=65536*blue+256*green+red)");
   EXPECT_EQ(written[19], "255 ' frame foreground color (RGB-value=65536*blue+256*green+red)");
+  EXPECT_EQ(written[42], "-2147483633 ' Ink color RGB (used when pattern is not transparent)");
+
+  // A colour set since, by Ink or a parameter file, is written as that colour.
+  tegn->canvas.setFillColor(0x123456);
+  WriteDefaultsFile(*panel);
+  EXPECT_EQ(FileLines()[42], "1193046 ' Ink color RGB (used when pattern is not transparent)");
 }
 
 TEST_F(DefaultsFile, AutoCleanKeepsAFractionAndZeroUnchecksTheBox) {
