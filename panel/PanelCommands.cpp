@@ -133,10 +133,20 @@ void FrmIndstil::Command7_Click() {
 // Help: the help file in the configured editor, which runs on its own.
 void FrmIndstil::Command10_Click() {
   try {
-    // The path goes over as one argument, never through a shell, so a
-    // program folder with blanks or quotes in its name still names one file.
-    const std::string helpFile = platform::JoinPath(platform::services().appPath(), "readme.txt");
-    platform::services().startProgram(FilesAndTools.EditorCommand, {helpFile});
+    platform::Services& svc = platform::services();
+    // The editor command may carry options; the path goes over as one more
+    // argument, never through a shell, so a program folder with blanks or
+    // quotes in its name still names one file.
+    const std::string helpFile = platform::JoinPath(svc.appPath(), "readme.txt");
+    try {
+      svc.startCommand(FilesAndTools.EditorCommand, {helpFile});
+    } catch (const std::exception&) {
+      // The start value names an editor that no Linux desktop has: until
+      // the user names one, the desktop's own program for text files shows
+      // the help. An editor the user named that fails is reported.
+      if (FilesAndTools.EditorCommand == StartEditorCommand && svc.openWithDesktop(helpFile)) return;
+      throw;
+    }
   } catch (const std::exception& e) {
     Tell("Help: An error occurred \r\n" + vb::DescriptionOf(e));
   }
