@@ -100,6 +100,10 @@ struct FilesAndToolsRecord {
   std::string EditorCommand;
 };
 
+// The editor the panel's load starts with, until the defaults file names
+// another.
+inline constexpr const char* StartEditorCommand = "notepad.exe";
+
 struct QuadrantSwitchesRecord {
   Integer HideQuadrantTopLeft = 0, HideQuadrantTopRight = 0;
   Integer HideQuadrantBottomLeft = 0, HideQuadrantBottomRight = 0;

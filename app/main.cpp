@@ -1,8 +1,8 @@
-#include <QApplication>
 #include <string>
 
 #include "app/Module1.h"
 #include "platform/NumberText.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/QtBridge.h"
 #include "platform/qt/QtServices.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   // the user has not chosen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
-  QApplication app(argc, argv);
+  platform::qt::Application app(argc, argv);
   platform::qt::QtServices services;
   platform::setServices(&services);
   vb::SetDecimalSeparator(platform::qt::UserDecimalSeparator());

@@ -24,6 +24,7 @@
 #include "colour/ColourEffects.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 
@@ -48,11 +49,6 @@ FrmTegn& DrawingWindow() {
 FrmIndstil& Panel() {
   if (frmIndstil == nullptr) vb::Raise(ErrObjectNotSet, "The Parameters panel is not open");
   return *frmIndstil;
-}
-
-std::string DescriptionOf(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->description();
-  return e.what();
 }
 
 void Tell(const std::string& prompt) { platform::services().msgBox(prompt, platform::OkOnly, ""); }
@@ -250,7 +246,7 @@ void FrmFarve::SetupColorDialog() {
     show();
     DrawColorPreview();
   } catch (const std::exception& e) {
-    Tell("Opsæt form: " + DescriptionOf(e));
+    Tell("Opsæt form: " + vb::DescriptionOf(e));
   }
 }
 
@@ -338,7 +334,7 @@ void FrmFarve::cmdColorOK_Click() {
     Panel().TegnFigur(isPreview);
     Unload();
   } catch (const std::exception& e) {
-    Tell("ColorClick: " + DescriptionOf(e));
+    Tell("ColorClick: " + vb::DescriptionOf(e));
   }
 }
 
@@ -412,7 +408,7 @@ void FrmFarve::cmdPalette_Click() {
     if (e.number() == vb::ErrCancel) return;
     Tell("PaletteError: " + e.description());
   } catch (const std::exception& e) {
-    Tell("PaletteError: " + DescriptionOf(e));
+    Tell("PaletteError: " + vb::DescriptionOf(e));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "colour/ColourEffects.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/Services.h"
 
 namespace {
@@ -103,7 +104,7 @@ void FrmTegn::SætFarve(Single xkoord, Single ykoord) {
     EvaluateColourEffect(settings.Green, cx[1], cy[1], w);
     w = ClampChannel(w);
     colour = colour + 256 * w;
-  } catch (const vb::Error& failure) {
-    ReportColourFailure(failure);
+  } catch (const std::exception& failure) {
+    ReportColourFailure(vb::FailureOf(failure));
   }
 }

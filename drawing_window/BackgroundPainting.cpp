@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "drawing_window/FrmTegn.h"
+#include "platform/Failure.h"
 #include "platform/Services.h"
 
 using namespace Module1;
@@ -26,9 +27,7 @@ void FrmTegn::TegnBaggrund() {
       platform::services().yield();
     }
   } catch (const std::exception& e) {
-    const auto* v = dynamic_cast<const vb::Error*>(&e);
-    platform::services().msgBox(
-        "An error has occurred\r\n" + (v ? v->description() : std::string(e.what())),
-        platform::OkOnly, "");
+    platform::services().msgBox("An error has occurred\r\n" + vb::DescriptionOf(e),
+                                platform::OkOnly, "");
   }
 }

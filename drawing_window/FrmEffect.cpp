@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/NumberText.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
@@ -142,8 +143,8 @@ void FrmEffect::ShowModeless() {
   std::optional<vb::Error> failure;
   try {
     dialog->Form_Load();
-  } catch (const vb::Error& e) {
-    failure = e;
+  } catch (const std::exception& e) {
+    failure = vb::FailureOf(e);
   }
   // The load's preview yields, and the dialog may have been closed there.
   if (openDialog == dialog) dialog->show();
@@ -164,8 +165,8 @@ void FrmEffect::Form_Load() {
   std::optional<vb::Error> failure;
   try {
     cboEffect.setListIndex(TwistSettings.TwistEffect);
-  } catch (const vb::Error& e) {
-    failure = e;
+  } catch (const std::exception& e) {
+    failure = vb::FailureOf(e);
   }
   if (closing_) return;
 
@@ -217,8 +218,8 @@ void FrmEffect::cmdOK_Click() {
   std::array<Single, 12> values{};
   try {
     for (std::size_t i = 0; i < boxes.size(); ++i) values[i] = ReadBox(*boxes[i]);
-  } catch (const vb::Error& e) {
-    platform::services().msgBox("Error: " + e.description(), platform::OkOnly, "");
+  } catch (const std::exception& e) {
+    platform::services().msgBox("Error: " + vb::DescriptionOf(e), platform::OkOnly, "");
     return;
   }
 

@@ -16,3 +16,14 @@ FrmTegn::FrmTegn() : platform::Form("frmTegn") {
 
 // Closing the drawing window ends the program at once; nothing is saved.
 void FrmTegn::Form_Unload() { platform::services().endProcess(); }
+
+void FrmTegn::setFillColorValue(platform::ColorValue v) {
+  canvas.setFillColor(platform::ResolveColorValue(v));
+  fillValue_ = v;
+}
+
+platform::ColorValue FrmTegn::fillColorValue() const {
+  // Both sides name the same colour unless the colour was set since.
+  if (platform::ResolveColorValue(fillValue_) == canvas.fillColor()) return fillValue_;
+  return static_cast<platform::ColorValue>(canvas.fillColor());
+}

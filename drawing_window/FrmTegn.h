@@ -24,10 +24,20 @@ class FrmTegn : public platform::Form {
   // "preserve.$$$" in the program's folder.
   static std::string PreserveFileName();
 
+  // The fill colour (the ink) as a colour value: a window-system colour
+  // reference keeps its number, as the panel's frame colours do, for as
+  // long as the window fills in the colour it stands for. The Ink command
+  // and parameter files set the canvas's colour itself.
+  void setFillColorValue(platform::ColorValue v);
+  platform::ColorValue fillColorValue() const;
+
   // Event handlers.
   void Form_DblClick();
   void Form_MouseDown(int Button, int Shift, double X, double Y);
   void Form_MouseMove(int Button, int Shift, double X, double Y);
   void Form_MouseUp(int Button, int Shift, double X, double Y);
   void Form_Unload();
+
+ private:
+  platform::ColorValue fillValue_ = 0;
 };

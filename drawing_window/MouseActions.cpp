@@ -9,6 +9,7 @@
 #include "drawing_window/FrmEffect.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/NumberText.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
@@ -180,7 +181,7 @@ void FrmTegn::Form_DblClick() {
     TwistSettings.TwistCentreX = ToUnitSquare(MouseState.TwistPickX, width());
     TwistSettings.TwistCentreY = ToUnitSquare(MouseState.TwistPickY, height());
     FrmEffect::ShowModeless();
-  } catch (const vb::Error& e) {
-    platform::services().msgBox("Error: " + e.description(), platform::OkOnly, "");
+  } catch (const std::exception& e) {
+    platform::services().msgBox("Error: " + vb::DescriptionOf(e), platform::OkOnly, "");
   }
 }

@@ -3,14 +3,10 @@
 #include <exception>
 
 #include "drawing_window/FrmTegn.h"
+#include "platform/Failure.h"
 #include "platform/Services.h"
 
 namespace {
-
-std::string DescriptionOf(const std::exception& e) {
-  if (auto* v = dynamic_cast<const vb::Error*>(&e)) return v->description();
-  return e.what();
-}
 
 void ShowError(const std::string& text) {
   platform::services().msgBox(text, platform::OkOnly, "");
@@ -30,7 +26,7 @@ void FrmTegn::GemBillede(const std::string& fileName) {
   try {
     SavePic(fileName);
   } catch (const std::exception& e) {
-    ShowError("Image could not be saved\r\n" + DescriptionOf(e));
+    ShowError("Image could not be saved\r\n" + vb::DescriptionOf(e));
   }
 }
 
@@ -40,7 +36,7 @@ void FrmTegn::SavePic(const std::string& fileName) {
   try {
     platform::services().savePicture(canvas.keptPicture(), fileName);
   } catch (const std::exception& e) {
-    ShowError("Save picture: An error has occurred\r\n" + DescriptionOf(e));
+    ShowError("Save picture: An error has occurred\r\n" + vb::DescriptionOf(e));
   }
 }
 
@@ -53,7 +49,7 @@ void FrmTegn::LoadPic(const std::string& fileName) {
     if (EndsWith(fileName, "$$$"))
       ShowError("Can't undo. 'Preserve' file not found.");
     else
-      ShowError("Load picture: An error has occurred\r\n" + DescriptionOf(e));
+      ShowError("Load picture: An error has occurred\r\n" + vb::DescriptionOf(e));
   }
 }
 
@@ -61,6 +57,6 @@ void FrmTegn::TegnBoks() {
   try {
     canvas.boxFilled(0, 0, width(), height(), canvas.backColor());
   } catch (const std::exception& e) {
-    ShowError("An error has occurred\r\n" + DescriptionOf(e));
+    ShowError("An error has occurred\r\n" + vb::DescriptionOf(e));
   }
 }

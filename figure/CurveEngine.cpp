@@ -129,7 +129,7 @@ void AutorunPause() {
   volatile Long* inner = &E.PauseCounterInner;
   for (E.PauseCounterOuter = 1; E.PauseCounterOuter <= n; ++E.PauseCounterOuter) {
     for (Long k = 1; k <= n; ++k) *inner = k;
-    platform::services().yield();
+    Try([] { platform::services().yield(); });
     if (E.PauseCounterOuter == 2147483647) break;
   }
 }
@@ -250,7 +250,7 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
           Long X = vb::CLng(position);
           P.VisProgress(X);
         });
-        sys.yield();
+        Try([&] { sys.yield(); });
         if (DrawingRunState.StopRequest == 1) {
           DrawingRunState.StopRequest = 0;
           break;
@@ -341,6 +341,8 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
 
   Try([&] { P.canvas.line(1750, 7020, 1750, 8320, P.canvas.backColor()); });
   if (DrawingRunState.AutorunMode > 0) AutorunPause();
-  sys.yield();
+  // A yield that fails is a skipped statement like any other: the run ends
+  // and frees the engine for the next one.
+  Try([&] { sys.yield(); });
   E.CurveLoopBusy = false;
 }

@@ -13,6 +13,7 @@
 #include "drawing_window/FrmTegn.h"
 #include "figure/FigureParameters.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/NumberText.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
@@ -24,11 +25,6 @@ namespace {
 unsigned long reportedFailures = 0;
 
 long SelectedCode(const platform::ComboBox& list) { return list.itemData(list.listIndex()); }
-
-std::string DescriptionOf(const std::exception& e) {
-  if (auto* err = dynamic_cast<const vb::Error*>(&e)) return err->description();
-  return e.what();
-}
 
 }  // namespace
 
@@ -109,7 +105,7 @@ void FrmIndstil::TegnFigur(bool& IsPreview) {
     }
     if (!IsPreview) {
       ++reportedFailures;
-      platform::services().msgBox("An error has occurred\r\n" + DescriptionOf(e), platform::OkOnly,
+      platform::services().msgBox("An error has occurred\r\n" + vb::DescriptionOf(e), platform::OkOnly,
                                   "");
     }
   }

@@ -2,17 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <system_error>
 #include <vector>
 
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
 #include "panel/WindowLayout.h"
-#include "platform/NumberText.h"
+#include "platform/FileRead.h"
 #include "platform/FileReplace.h"
+#include "platform/NumberText.h"
 #include "platform/Services.h"
 
 using namespace Module1;
@@ -102,10 +100,14 @@ std::vector<platform::Control*> Captions(FrmIndstil& p) {
 // ------------------------------------------------------------------ reading
 
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return false;
-  // A read that breaks off counts as the file ending there.
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::ifstream file;
+  if (!platform::OpenForReading(name, file)) return false;
+  // A read that breaks off counts as the file ending there: the stream's
+  // own reads turn a failing read into its end, where a buffer iterator
+  // would throw.
+  char chunk[4096];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
+    bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
   return true;
 }
 
@@ -263,7 +265,7 @@ void ApplyLine(int k, const std::string& cut, FrmIndstil& panel, DefaultsLoadVal
       break;
     }
     case 43:
-      drawing.canvas.setFillColor(platform::ResolveColorValue(vb::CLng(V())));
+      drawing.setFillColorValue(vb::CLng(V()));
       break;
     case 44: {
       // 0 to 3: bit 0 is X Mirror, bit 1 Y Mirror; anything else, fractions
@@ -334,7 +336,7 @@ std::vector<std::string> Values(FrmIndstil& panel) {
   v.push_back(Whole(PreviewSettings.PreviewTimes));
   v.push_back(Whole(PreviewSettings.PreviewStepSize));
   v.push_back(Whole(panel.chkSliders.value()));
-  v.push_back(Whole(drawing.canvas.fillColor()));
+  v.push_back(Whole(drawing.fillColorValue()));
   // The mirror boxes are never carried over to the next start.
   v.push_back("0");
   v.push_back(FilesAndTools.EditorCommand);

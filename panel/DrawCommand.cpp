@@ -9,6 +9,7 @@
 #include "app/Module1.h"
 #include "figure/FigureSetup.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/NumberText.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
@@ -34,11 +35,6 @@ std::array<SweepBox, 26> SearchOrder(FrmIndstil& p) {
            {&p.txtSpiralMoveX, false},  {&p.txtSpiralMoveY, false},  {&p.txtCycloX, false},
            {&p.txtCycloY, false},       {&p.txtCycloPowerX, false},  {&p.txtCycloPowerY, false},
            {&p.txtCombineX, false},     {&p.txtCombineY, false}}};
-}
-
-std::string DescriptionOf(const std::exception& e) {
-  if (auto* err = dynamic_cast<const vb::Error*>(&e)) return err->description();
-  return e.what();
 }
 
 // After a drawing of a sweep failed and its message was shown: the user
@@ -103,7 +99,7 @@ void FrmIndstil::Command1_Click() {
     bool isPreview = false;
     TegnFigur(isPreview);
   } catch (const std::exception& e) {
-    platform::services().msgBox("An error has occurred\r\n" + DescriptionOf(e), platform::OkOnly,
+    platform::services().msgBox("An error has occurred\r\n" + vb::DescriptionOf(e), platform::OkOnly,
                                 "");
   }
 }

@@ -2,6 +2,7 @@
 // could run, so the Click is reached only from the keyboard.
 #include "panel/DefaultsFile.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/Services.h"
 
 void FrmIndstil::Command2_MouseDown(int Button, int Shift, double X, double Y) {
@@ -10,11 +11,11 @@ void FrmIndstil::Command2_MouseDown(int Button, int Shift, double X, double Y) {
   if (Shift == platform::ShiftMask) {
     try {
       WriteDefaultsFile(*this);
-    } catch (const vb::Error& e) {
+    } catch (const std::exception& e) {
       // The user asked for the file: stay open, so the write can be tried
       // again once the folder or the disk allows it.
       platform::services().msgBox(
-          "An error occurred, when Cyclotrace terminated\r\n" + e.description(),
+          "An error occurred, when Cyclotrace terminated\r\n" + vb::DescriptionOf(e),
           platform::OkOnly, "");
       return;
     }

@@ -12,6 +12,7 @@
 #include "colour/FrmFarve.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/Services.h"
 
 using namespace Module1;
@@ -26,22 +27,15 @@ constexpr int PrintDialogFlags = platform::PdNoSelection | platform::PdNoPageNum
 
 void Tell(const std::string& prompt) { platform::services().msgBox(prompt, platform::OkOnly, ""); }
 
-std::string DescriptionOf(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->description();
-  return e.what();
-}
-
-// Failures that carry no number of ours show as number 0 with their own text.
-int NumberOf(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->number();
-  return 0;
-}
+int NumberOf(const std::exception& e) { return vb::FailureOf(e).number(); }
 
 // The platform's standard text for the failure's number, not the detail a
-// service may have added to it.
+// service may have added to it. A failure from outside the program has no
+// such detail: its own description is the text.
 std::string PlatformTextOf(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return vb::Description(v->number());
-  return e.what();
+  const vb::Error failure = vb::FailureOf(e);
+  if (dynamic_cast<const vb::Error*>(&e)) return vb::Description(failure.number());
+  return failure.description();
 }
 
 bool IsCancel(const std::exception& e) { return NumberOf(e) == vb::ErrCancel; }
@@ -65,7 +59,7 @@ void FrmIndstil::Command8_Click() {
     // over it rather than merely clear down to it.
     Command3.tag = "slet";
   } catch (const std::exception& e) {
-    Tell("The image could not be restored: \r\n" + DescriptionOf(e));
+    Tell("The image could not be restored: \r\n" + vb::DescriptionOf(e));
   }
 }
 
@@ -74,7 +68,7 @@ void FrmIndstil::Command9_Click() {
   try {
     DrawingWindow().SavePic(FrmTegn::PreserveFileName());
   } catch (const std::exception& e) {
-    Tell("The image could not be preserved: \r\n" + DescriptionOf(e));
+    Tell("The image could not be preserved: \r\n" + vb::DescriptionOf(e));
   }
 }
 
@@ -139,12 +133,22 @@ void FrmIndstil::Command7_Click() {
 // Help: the help file in the configured editor, which runs on its own.
 void FrmIndstil::Command10_Click() {
   try {
-    // The path goes over as one argument, never through a shell, so a
-    // program folder with blanks or quotes in its name still names one file.
-    const std::string helpFile = platform::JoinPath(platform::services().appPath(), "readme.txt");
-    platform::services().startProgram(FilesAndTools.EditorCommand, {helpFile});
+    platform::Services& svc = platform::services();
+    // The editor command may carry options; the path goes over as one more
+    // argument, never through a shell, so a program folder with blanks or
+    // quotes in its name still names one file.
+    const std::string helpFile = platform::JoinPath(svc.appPath(), "readme.txt");
+    try {
+      svc.startCommand(FilesAndTools.EditorCommand, {helpFile});
+    } catch (const std::exception&) {
+      // The start value names an editor that no Linux desktop has: until
+      // the user names one, the desktop's own program for text files shows
+      // the help. An editor the user named that fails is reported.
+      if (FilesAndTools.EditorCommand == StartEditorCommand && svc.openWithDesktop(helpFile)) return;
+      throw;
+    }
   } catch (const std::exception& e) {
-    Tell("Help: An error occurred \r\n" + DescriptionOf(e));
+    Tell("Help: An error occurred \r\n" + vb::DescriptionOf(e));
   }
 }
 

@@ -33,7 +33,7 @@ void GiveRecordsTheirStartValues() {
   DrawingColors.BackgroundRed = DrawingColors.BackgroundGreen = DrawingColors.BackgroundBlue = 0;
   DrawingColors.BackgroundColor = 0;
   FilesAndTools.ParameterFileName.clear();
-  FilesAndTools.EditorCommand = "notepad.exe";
+  FilesAndTools.EditorCommand = StartEditorCommand;
   // Contrast, Minimum, Maximum, Effect, Randomize: a yellow pen range.
   ColorSettings.Red = {0, 255, 255, 0, 0};
   ColorSettings.Green = {0, 255, 255, 0, 0};

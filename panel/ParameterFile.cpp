@@ -2,19 +2,18 @@
 // one value each, with no header, no comments and no version. Old files that
 // stop after line 14, 22, 28, 43, 45, 58 or 61 are still read.
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/Module1.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
+#include "platform/FileRead.h"
+#include "platform/FileReplace.h"
 #include "platform/NumberText.h"
 #include "platform/Numeric.h"
-#include "platform/FileReplace.h"
 #include "platform/Services.h"
 
 using namespace Module1;
@@ -264,12 +263,8 @@ void FrmIndstil::GemParameterfil() {
 
 void FrmIndstil::HentParameterfil() {
   try {
-    const std::string& name = FilesAndTools.ParameterFileName;
-    std::error_code ec;
-    // A folder opens on this platform but is no file: it changes nothing.
-    if (name.empty() || std::filesystem::is_directory(name, ec)) return;
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return;
+    std::ifstream file;
+    if (!platform::OpenForReading(FilesAndTools.ParameterFileName, file)) return;
     FieldReader fields(file);
     const std::vector<Line>& lines = FileLines();
 

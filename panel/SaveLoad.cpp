@@ -7,6 +7,7 @@
 #include "app/Module1.h"
 #include "drawing_window/FrmTegn.h"
 #include "panel/FrmIndstil.h"
+#include "platform/Failure.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 
@@ -43,11 +44,6 @@ void Report(const std::string& prefix, const vb::Error& e) {
   platform::services().msgBox(prefix + number + " " + e.description(), platform::OkOnly, "");
 }
 
-vb::Error AsError(const std::exception& e) {
-  if (auto* v = dynamic_cast<const vb::Error*>(&e)) return *v;
-  return vb::Error(vb::ErrInvalidCall, e.what());
-}
-
 }  // namespace
 
 void FrmIndstil::Command4_Click() {
@@ -72,7 +68,7 @@ void FrmIndstil::Command4_Click() {
         break;
     }
   } catch (const std::exception& e) {
-    Report("File save error : ", AsError(e));
+    Report("File save error : ", vb::FailureOf(e));
   }
 }
 
@@ -118,7 +114,7 @@ void FrmIndstil::Command5_Click() {
       }
     }
   } catch (const std::exception& e) {
-    failure = AsError(e);
+    failure = vb::FailureOf(e);
   }
 
   // On every way out, and before any message.

@@ -8,10 +8,13 @@ const char* Description(int number) noexcept {
   switch (number) {
     case ErrInvalidCall: return "Invalid procedure call or argument";
     case ErrOverflow: return "Overflow";
+    case ErrOutOfMemory: return "Out of memory";
     case ErrDivisionByZero: return "Division by zero";
     case ErrTypeMismatch: return "Type mismatch";
+    case ErrInternal: return "Internal error";
     case ErrBadFileName: return "Bad file name or number";
     case ErrFileNotFound: return "File not found";
+    case ErrDeviceIO: return "Device I/O error";
     case ErrDiskFull: return "Disk full";
     case ErrInputPastEnd: return "Input past end of file";
     case ErrPermissionDenied: return "Permission denied";

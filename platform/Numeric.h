@@ -27,10 +27,13 @@ constexpr Integer False = 0;
 enum ErrorNumber : int {
   ErrInvalidCall = 5,
   ErrOverflow = 6,
+  ErrOutOfMemory = 7,
   ErrDivisionByZero = 11,
   ErrTypeMismatch = 13,
+  ErrInternal = 51,
   ErrBadFileName = 52,
   ErrFileNotFound = 53,
+  ErrDeviceIO = 57,
   ErrDiskFull = 61,
   ErrInputPastEnd = 62,
   ErrPermissionDenied = 70,
@@ -154,13 +157,15 @@ inline Integer MulI(Integer a, Integer b) {
 }
 
 // Runs one step of a procedure whose rule is "skip the failing statement and
-// go on": a failure leaves whatever the step had not yet committed.
+// go on": a failure leaves whatever the step had not yet committed. Any
+// failure is one, not only the program's own: a stream that breaks off or
+// memory that runs out fails the step, and never the program.
 template <class F>
 inline bool Try(F&& step) noexcept {
   try {
     step();
     return true;
-  } catch (const Error&) {
+  } catch (const std::exception&) {
     return false;
   }
 }

@@ -52,8 +52,9 @@ void Services::printPicture(const Bitmap&) {
   vb::Raise(ErrPrinterError, "Printer error: no printer is available");
 }
 
-void Services::startProgram(const std::string& program, const std::vector<std::string>&) {
-  vb::Raise(vb::ErrFileNotFound, "Cannot start '" + program + "': no programs can be started here");
+void Services::startCommand(const std::string& commandLine, const std::vector<std::string>&) {
+  vb::Raise(vb::ErrFileNotFound,
+            "Cannot start '" + commandLine + "': no programs can be started here");
 }
 
 void Services::endProcess() { std::_Exit(0); }

@@ -76,11 +76,19 @@ class Services {
   // printer.
   virtual void printPicture(const Bitmap& picture);
 
-  // Starts `program` with `args`, each handed over as one argument exactly
-  // as given: no shell sees them, so blanks, quotes and ';' mean nothing
-  // special. Does not wait for the program. A program that cannot be started
-  // is a vb::Error that names it; headless nothing can be started.
-  virtual void startProgram(const std::string& program, const std::vector<std::string>& args);
+  // Starts the command line `commandLine`: split into a program and its
+  // arguments by the usual quoting rules (blanks separate, double quotes
+  // group, a tripled double quote is one), with `args` appended, each as one
+  // argument exactly as given. No shell sees any of it, so ';', '$' and
+  // the like mean nothing special. Does not wait for the program. A command
+  // that cannot be started is a vb::Error that names it; headless nothing
+  // can be started.
+  virtual void startCommand(const std::string& commandLine, const std::vector<std::string>& args);
+
+  // Opens `path` with the desktop's default program for files of its kind,
+  // without waiting for it; false when the desktop has none or it cannot be
+  // started. Headless there is no desktop.
+  virtual bool openWithDesktop(const std::string& path) { return false; }
 
   // Gives a window its view on the screen; called when a window without
   // one is first shown. Headless, windows have no view.

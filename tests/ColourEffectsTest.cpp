@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,12 @@ class ScriptedServices : public platform::Services {
   };
   std::vector<Box> boxes;
 
+  // Runs at every draw: a test may throw there.
+  std::function<void()> onDraw;
+
   double rnd() override {
     ++draws;
+    if (onDraw) onDraw();
     if (queued.empty()) {
       ADD_FAILURE() << "unexpected random draw #" << draws;
       return 0.0;
@@ -615,6 +622,31 @@ TEST_F(ColourFunction, FailureEndsTheCallWithTheColourBuiltSoFar) {
   EXPECT_EQ(ColourAt(1e20f, 0), 4242);  // 1e20 ^ 3.16 leaves the Single range
   EXPECT_EQ(services.boxes.size(), 1u);
   EXPECT_EQ(services.draws, 0);
+}
+
+TEST_F(ColourFunction, AFailureFromOutsideTheProgramIsReportedWithItsDescription) {
+  const struct {
+    std::function<void()> fail;
+    const char* message;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, "SætFarve Error: Out of memory"},
+      {[] { throw std::runtime_error("no generator"); }, "SætFarve Error: no generator"},
+  };
+  auto& s = Module1::ColorSettings;
+  s.Red = Channel(1, 0, 255, 0, 10);  // randomized: the colour draws a number
+  s.Green = Channel(0, 5, 0);
+  s.Blue = Channel(0, 0, 0);
+  for (const auto& c : cases) {
+    Module1::DrawingColors.CurrentColor = 4242;
+    BeginColourRun();
+    services.boxes.clear();
+    services.onDraw = c.fail;
+    EXPECT_EQ(ColourAt(0.5f, 0.5f), 4242) << "the call ends before it sets a colour";
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].prompt, c.message);
+    EXPECT_EQ(services.boxes[0].title, "");
+  }
+  services.onDraw = nullptr;
 }
 
 TEST_F(ColourFunction, RepeatedFailureIsShownOncePerRun) {

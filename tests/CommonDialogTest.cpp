@@ -242,7 +242,7 @@ TEST(HeadlessServices, PrintingAndProgramsFailWithTheirOwnErrors) {
   EXPECT_EQ(ErrorOf([] { platform::services().printPicture(platform::Bitmap(4, 4)); }),
             platform::ErrPrinterError);
   try {
-    platform::services().startProgram("notepad.exe", {"/opt/cyclo/readme.txt"});
+    platform::services().startCommand("notepad.exe", {"/opt/cyclo/readme.txt"});
     ADD_FAILURE() << "a program was started headless";
   } catch (const vb::Error& e) {
     EXPECT_EQ(e.number(), vb::ErrFileNotFound);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "PlainFigure.h"
@@ -159,6 +162,34 @@ TEST_F(CurveEngineTest, NestedCallDuringAYieldReturnsAtOnce) {
   auto points = Run();
   EXPECT_TRUE(nested);
   EXPECT_EQ(points.size(), 62833u);
+}
+
+TEST_F(CurveEngineTest, AYieldThatFailsIsASkippedStatementAndTheRunEnds) {
+  // Whatever the event loop throws, the figure is drawn to its end and the
+  // engine is free for the next run, with the pause of autorun too.
+  const std::vector<std::function<void()>> failures = {
+      [] { throw std::bad_alloc(); },
+      [] { throw std::runtime_error("the event loop broke"); },
+      [] { vb::Raise(vb::ErrOverflow); },
+  };
+  for (const auto& fail : failures) {
+    services.yields = 0;
+    services.onYield = fail;
+    DrawingRunState.AutorunMode = 0;
+    EXPECT_EQ(Run().size(), 62833u);
+    EXPECT_EQ(services.yields, 629 + 1) << "every poll was still made";
+    EXPECT_FALSE(CurveEngine.CurveLoopBusy);
+
+    DrawingRunState.AutorunMode = 1;
+    DrawingRunState.AutorunDelay = 2;
+    services.yields = 0;
+    EXPECT_EQ(Run().size(), 62833u);
+    EXPECT_EQ(services.yields, 629 + 20 + 1) << "and each pass of the pause";
+    EXPECT_FALSE(CurveEngine.CurveLoopBusy);
+  }
+  DrawingRunState.AutorunMode = 0;
+  services.onYield = nullptr;
+  EXPECT_EQ(Run().size(), 62833u);
 }
 
 TEST_F(CurveEngineTest, AutorunColourChangesDrawInOrder) {

@@ -1,6 +1,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "DefaultsFileSupport.h"
 
@@ -91,6 +94,29 @@ TEST_F(ExitCommand, AFolderThatIsGoneShowsTheFailureAndKeepsTheProgramRunning) {
   EXPECT_FALSE(Press(platform::ShiftMask));
   EXPECT_EQ(svc.boxes.size(), 2u);
   EXPECT_TRUE(Press(0));
+}
+
+TEST_F(ExitCommand, AFailureFromOutsideTheProgramIsShownLikeItsOwnAndTheProgramStays) {
+  const struct {
+    const char* what;
+    std::function<void()> fail;
+    std::string description;
+  } cases[] = {
+      {"memory runs out", [] { throw std::bad_alloc(); }, "Out of memory"},
+      {"a fault", [] { throw std::runtime_error("no folder today"); }, "no folder today"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    svc.boxes.clear();
+    svc.onAppPath = c.fail;
+    EXPECT_FALSE(Press(platform::ShiftMask));
+    ASSERT_EQ(svc.boxes.size(), 1u);
+    EXPECT_EQ(svc.boxes[0].prompt, std::string(ExitFailed) + c.description);
+    EXPECT_EQ(svc.boxes[0].title, "");
+  }
+  svc.onAppPath = nullptr;
+  EXPECT_TRUE(Press(platform::ShiftMask));
+  EXPECT_EQ(FileLines(), StartLines());
 }
 
 // Limits how large a file the process may write, the way a full disk does;

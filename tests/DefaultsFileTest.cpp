@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "DefaultsFileSupport.h"
 #include "platform/NumberText.h"
@@ -259,6 +264,51 @@ TEST_F(DefaultsFile, AFileOfTenLinesSetsOnlyTheirSettings) {
   EXPECT_TRUE(svc.boxes.empty());
 }
 
+TEST_F(DefaultsFile, AnythingButAReadableFileIsAFileThatCannotBeOpened) {
+  namespace fs = std::filesystem;
+  // A folder opens as a stream on this platform and fails at its first
+  // read; a pipe would wait for a writer that never comes.
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"an empty folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a folder with files",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         std::ofstream(p / "inside.txt") << "9 ' red minimum\r\n";
+       }},
+      {"a link to a folder",
+       [](const fs::path& p) {
+         fs::create_directory(p.parent_path() / "elsewhere");
+         fs::create_directory_symlink(p.parent_path() / "elsewhere", p);
+       }},
+      {"a link that leads nowhere", [](const fs::path& p) { fs::create_symlink("gone.txt", p); }},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path name = FileName();
+    for (const char* old : {"cyclodef.txt", "elsewhere"}) fs::remove_all(fs::path(svc.folder) / old);
+    c.make(name);
+    Restart();
+    EXPECT_EQ(ColorSettings.Red.Minimum, 255);
+    EXPECT_EQ(DrawingColors.CurrentColor, 0xffffff) << "the start pen stays white";
+    EXPECT_EQ(FilesAndTools.EditorCommand, "notepad.exe");
+    EXPECT_FALSE(panel->Command16.enabled());
+    EXPECT_EQ(panel->left(), 9450) << "the load went on to place the panel";
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(name))) << "the reader leaves it where it is";
+  }
+
+  // A link to a file is that file.
+  fs::remove_all(fs::path(svc.folder) / "cyclodef.txt");
+  WriteLines("real.txt", {"9 ' red minimum"});
+  fs::create_symlink("real.txt", FileName());
+  Restart();
+  EXPECT_EQ(ColorSettings.Red.Minimum, 9);
+}
+
 TEST_F(DefaultsFile, ALineWithOnlyItsCommentCountsOnNumberLinesAndIsSkippedOnTextLines) {
   auto lines = StartLines();
   lines[0] = " ' foreground red minimum (0-255)";
@@ -460,6 +510,12 @@ TEST_F(DefaultsFile, ColourLinesTakeSystemColoursAndReachEveryBoxAndLabel) {
   ASSERT_EQ(written.size(), 45u);
   EXPECT_EQ(written[18], "-2147483643 ' frame background color (RGB-value=65536*blue+256*green+red)");
   EXPECT_EQ(written[19], "255 ' frame foreground color (RGB-value=65536*blue+256*green+red)");
+  EXPECT_EQ(written[42], "-2147483633 ' Ink color RGB (used when pattern is not transparent)");
+
+  // A colour set since, by Ink or a parameter file, is written as that colour.
+  tegn->canvas.setFillColor(0x123456);
+  WriteDefaultsFile(*panel);
+  EXPECT_EQ(FileLines()[42], "1193046 ' Ink color RGB (used when pattern is not transparent)");
 }
 
 TEST_F(DefaultsFile, AutoCleanKeepsAFractionAndZeroUnchecksTheBox) {

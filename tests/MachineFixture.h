@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -39,9 +40,14 @@ class MachineServices : public platform::Services {
   std::vector<ShownBox> boxes;
   std::map<std::string, platform::Bitmap> pictures;
   int randomizes = 0;
+  // Runs whenever the program asks for its folder: a test may throw there.
+  std::function<void()> onAppPath;
 
   void randomize() override { ++randomizes; }
-  std::string appPath() override { return folder; }
+  std::string appPath() override {
+    if (onAppPath) onAppPath();
+    return folder;
+  }
   void savePicture(const platform::Bitmap& picture, const std::string& path) override {
     pictures[path] = picture;
   }

@@ -46,6 +46,9 @@ class CommandServices : public paneltest::ScriptedServices {
   std::vector<PrinterRequest> printerRequests;
   std::vector<platform::Bitmap> printed;
   std::vector<Started> started;
+  // What the desktop was asked to open, and whether it can.
+  std::vector<std::string> desktopOpened;
+  bool desktopOpens = true;
 
   // Non-zero: that call fails with the number (and a description when one
   // is given).
@@ -79,9 +82,13 @@ class CommandServices : public paneltest::ScriptedServices {
     Fail(printFailure);
     printed.push_back(picture);
   }
-  void startProgram(const std::string& program, const std::vector<std::string>& args) override {
+  void startCommand(const std::string& commandLine, const std::vector<std::string>& args) override {
     Fail(startFailure);
-    started.push_back({program, args});
+    started.push_back({commandLine, args});
+  }
+  bool openWithDesktop(const std::string& path) override {
+    desktopOpened.push_back(path);
+    return desktopOpens;
   }
   std::string appPath() override {
     Fail(appPathFailure);
@@ -407,6 +414,8 @@ TEST_F(PanelCommands, HelpStartsTheEditorOnTheHelpFileAsOneArgument) {
       {"notepad.exe", "/opt/cyclotrace"},  // the start value
       {"gedit", "/home/ann/My Programs/Cyclo trace 4"},
       {"/usr/bin/mousepad", "/srv/it's \"here\"; rm -rf ~"},
+      // A command line: the service splits it, the file goes after it.
+      {"\"/opt/My Editor/edit\" --new-window", "/opt/cyclotrace"},
   };
   for (const Case& c : cases) {
     FilesAndTools.EditorCommand = c.editor;
@@ -417,17 +426,41 @@ TEST_F(PanelCommands, HelpStartsTheEditorOnTheHelpFileAsOneArgument) {
         << c.folder;
   }
   EXPECT_TRUE(svc.boxes.empty());
+  EXPECT_TRUE(svc.desktopOpened.empty()) << "an editor that starts is enough";
 }
 
-TEST_F(PanelCommands, HelpWithAnEditorThatCannotStartShowsTheReason) {
-  ASSERT_EQ(FilesAndTools.EditorCommand, "notepad.exe");
+TEST_F(PanelCommands, HelpOpensTheFileOnTheDesktopOnlyWhenTheStartEditorCannotStart) {
+  const std::string helpFile = svc.folder + "/readme.txt";
+  const std::string reason = "Help: An error occurred \r\nProgram not found: 'x'";
+  struct Case {
+    const char* editor;
+    bool desktopOpens;
+    std::vector<std::string> messages;
+    bool askedDesktop;
+  } cases[] = {
+      {"notepad.exe", true, {}, true},
+      {"notepad.exe", false, {reason}, true},
+      // An editor the user named is not second-guessed.
+      {"gedit", true, {reason}, false},
+      {"notepad.exe -n", true, {reason}, false},
+  };
   svc.startFailure = vb::ErrFileNotFound;
-  svc.failureDescription = "Program not found: 'notepad.exe'";
-  panel->Command10.click();
-  EXPECT_EQ(svc.prompts(),
-            std::vector<std::string>{"Help: An error occurred \r\nProgram not found: 'notepad.exe'"});
-  EXPECT_EQ(svc.boxes[0].buttons, platform::OkOnly);
-  EXPECT_EQ(svc.boxes[0].title, "");
+  svc.failureDescription = "Program not found: 'x'";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor + std::string(c.desktopOpens ? ", the desktop opens it" : ""));
+    FilesAndTools.EditorCommand = c.editor;
+    svc.desktopOpens = c.desktopOpens;
+    svc.desktopOpened.clear();
+    svc.boxes.clear();
+    panel->Command10.click();
+    EXPECT_EQ(svc.prompts(), c.messages);
+    EXPECT_EQ(svc.desktopOpened,
+              c.askedDesktop ? std::vector<std::string>{helpFile} : std::vector<std::string>{});
+    for (const auto& box : svc.boxes) {
+      EXPECT_EQ(box.buttons, platform::OkOnly);
+      EXPECT_EQ(box.title, "");
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include <cstring>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "PanelTestSupport.h"
 #include "panel/WindowLayout.h"
@@ -103,6 +107,25 @@ TEST_F(PanelLoad, GivesEveryRecordItsStartValue) {
             0);
   EXPECT_EQ(svc.randomizes, 1);
   EXPECT_TRUE(svc.boxes.empty());
+}
+
+TEST_F(PanelLoad, AStepThatFailsInAnyWayIsSkippedAndTheLoadGoesOn) {
+  // The program's folder is asked for by the dialog's set-up, its file name
+  // and the defaults file: each of those steps fails, the others stand.
+  for (auto fail : std::vector<std::function<void()>>{
+           [] { throw std::bad_alloc(); }, [] { throw std::runtime_error("no folder"); }}) {
+    CloseWindows();
+    StartWindows();
+    svc.onAppPath = fail;
+    Load();
+    svc.onAppPath = nullptr;
+    EXPECT_EQ(panel->CommonDialog1.initDir, "");
+    EXPECT_EQ(panel->CommonDialog1.fileName, "");
+    EXPECT_EQ(panel->lstPenstyle.listIndex(), 0);
+    EXPECT_EQ(DrawingColors.CurrentColor, 0xffffff);
+    EXPECT_EQ(panel->left(), 9450);
+    EXPECT_TRUE(svc.boxes.empty());
+  }
 }
 
 TEST_F(PanelLoad, FillsAndSelectsThePenLists) {

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -487,7 +490,11 @@ TEST_F(ParameterFile, AFileThatCannotBeOpenedChangesNothing) {
   SaveFile(PathOf("before.par"));
   const auto yieldsBefore = svc.runs.size();
 
-  for (const std::string& name : {PathOf("missing.par"), PathOf(""), std::string()}) {
+  // A folder opens as a stream here, and a pipe would wait for a writer.
+  std::filesystem::create_directory(PathOf("folder.par"));
+  ASSERT_EQ(::mkfifo(PathOf("pipe.par").c_str(), 0644), 0);
+  for (const std::string& name : {PathOf("missing.par"), PathOf(""), std::string(),
+                                  PathOf("folder.par"), PathOf("pipe.par")}) {
     LoadFile(name);
     SaveFile(PathOf("after.par"));
     EXPECT_EQ(ReadFile("after.par"), ReadFile("before.par")) << "'" << name << "'";

@@ -1,13 +1,16 @@
 #include "platform/qt/PictureFiles.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cstring>
+#include <string_view>
 
+#include "platform/FileReplace.h"
 #include "platform/Numeric.h"
 #include "platform/qt/QtBridge.h"
 
@@ -33,29 +36,18 @@ void SaveBitmapFile(const Bitmap& picture, const std::string& path) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height)
     vb::Raise(vb::ErrInvalidPicture);
-  const QString name = ToQString(path);
-  const QFileInfo info(name);
-  if (!info.absoluteDir().exists())
-    vb::Raise(vb::ErrPathNotFound,
-              ToStdString(QStringLiteral("Path not found: '%1'")
-                              .arg(QDir::toNativeSeparators(info.absolutePath()))));
-  if (info.isDir()) AccessError(QStringLiteral("cannot write picture file"), name,
-                                QStringLiteral("it is a folder"));
-
   const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                      picture.height, static_cast<qsizetype>(picture.width) * 4,
                      QImage::Format_RGB32);
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly))
-    AccessError(QStringLiteral("cannot write picture file"), name, file.errorString());
-  QImageWriter writer(&file, BitmapFormat);
-  if (!writer.write(image)) {
-    QString why = writer.errorString();
-    file.cancelWriting();
-    AccessError(QStringLiteral("cannot write picture file"), name, why);
-  }
-  if (!file.commit())
-    AccessError(QStringLiteral("cannot write picture file"), name, file.errorString());
+  // The bitmap is made in memory and written as the other files are, so a
+  // failure names its cause as theirs do, and the same rules keep the
+  // earlier file.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, BitmapFormat);
+  if (!writer.write(image)) vb::Raise(vb::ErrOutOfMemory);
+  ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 Bitmap LoadBitmapFile(const std::string& path) {

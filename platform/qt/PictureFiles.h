@@ -7,10 +7,9 @@
 
 namespace platform::qt {
 
-// Writes a 24-bit bitmap. The file is written beside the target under a
-// temporary name and renamed over it only when complete, so a failed save
-// leaves the previous picture as it was. Failures are vb::Error values with
-// a description for the user.
+// Writes a 24-bit bitmap by the rules of ReplaceFile (platform/FileReplace.h):
+// a failed save leaves the previous picture as it was, and a read-only one
+// is not replaced. Failures are vb::Error values that name their cause.
 void SaveBitmapFile(const Bitmap& picture, const std::string& path);
 
 // Reads a bitmap of any depth Windows writes (1, 4, 8, 24, 32 bits, RLE),

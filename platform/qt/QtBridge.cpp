@@ -1,5 +1,6 @@
 #include "platform/qt/QtBridge.h"
 
+#include "platform/Failure.h"
 #include "platform/Forms.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
@@ -64,10 +65,9 @@ void ReportUnhandled(const std::exception_ptr& e) {
   std::string message;
   try {
     std::rethrow_exception(e);
-  } catch (const vb::Error& err) {
-    message = "Run-time error '" + std::to_string(err.number()) + "':\n\n" + err.description();
   } catch (const std::exception& err) {
-    message = std::string("Run-time error:\n\n") + err.what();
+    const vb::Error failure = vb::FailureOf(err);
+    message = "Run-time error '" + std::to_string(failure.number()) + "':\n\n" + failure.description();
   } catch (...) {
     message = "Run-time error";
   }

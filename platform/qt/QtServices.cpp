@@ -1,9 +1,13 @@
 #include "platform/qt/QtServices.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QScreen>
+#include <QStringList>
+#include <QUrl>
 #include <cstdlib>
 #include <utility>
 
@@ -78,8 +82,20 @@ void QtServices::setPrintOutputFile(const std::string& path) {
   }
 }
 
-void QtServices::startProgram(const std::string& program, const std::vector<std::string>& args) {
-  StartDetached(program, args);
+void QtServices::startCommand(const std::string& commandLine, const std::vector<std::string>& args) {
+  const QStringList parts = QProcess::splitCommand(ToQString(commandLine));
+  if (parts.isEmpty()) {
+    StartDetached("", args);  // fails, naming the missing program
+    return;
+  }
+  std::vector<std::string> arguments;
+  for (qsizetype i = 1; i < parts.size(); ++i) arguments.push_back(ToStdString(parts.at(i)));
+  arguments.insert(arguments.end(), args.begin(), args.end());
+  StartDetached(ToStdString(parts.front()), arguments);
+}
+
+bool QtServices::openWithDesktop(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 
 void QtServices::attach(Form& form) {

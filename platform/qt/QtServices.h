@@ -27,7 +27,8 @@ class QtServices : public Services {
   bool chooseColor(Color start, const std::string& title, Color& chosen) override;
   bool choosePrinter(const std::string& title, int flags) override;
   void printPicture(const Bitmap& picture) override;
-  void startProgram(const std::string& program, const std::vector<std::string>& args) override;
+  void startCommand(const std::string& commandLine, const std::vector<std::string>& args) override;
+  bool openWithDesktop(const std::string& path) override;
   void attach(Form& form) override;
   // No file stays open across handlers, so nothing is lost by skipping the
   // static destructors, which would run under live widgets.

@@ -219,7 +219,7 @@ TEST_F(ProgramStartTest, ArgumentsArriveUnchangedOneEach) {
                                           "second & | > name"};
   std::vector<std::string> args;
   for (const auto& n : names) args.push_back(dir.filePath(QString::fromStdString(n)).toStdString());
-  platform::services().startProgram("touch", args);
+  platform::services().startCommand("touch", args);
 
   for (const auto& n : names) EXPECT_TRUE(WaitForFile(dir.filePath(QString::fromStdString(n)))) << n;
   std::vector<std::string> found;
@@ -227,6 +227,29 @@ TEST_F(ProgramStartTest, ArgumentsArriveUnchangedOneEach) {
     found.push_back(f.toStdString());
   std::vector<std::string> expected = names;
   std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(found, expected);
+  QDir::setCurrent(previous);
+}
+
+TEST_F(ProgramStartTest, ACommandLineIsSplitByItsQuotesAndTheFileGoesLastAsOneArgument) {
+  ASSERT_TRUE(dir.isValid());
+  if (QStandardPaths::findExecutable("touch").isEmpty()) GTEST_SKIP() << "no touch program";
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  // Blanks separate, double quotes group, a tripled double quote is one
+  // quote; nothing else is special, and the appended name is never split.
+  // A name split in another way would land in the folder as other files.
+  auto in = [&](const char* name) { return dir.filePath(name).toStdString(); };
+  const std::string command = "touch \"" + in("quoted name") + "\"   " + in("plain;$HOME|`x`") +
+                              " \"" + in("say \"\"\"hi\"\"\".txt") + "\"";
+  platform::services().startCommand(command, {in("help \"file\" here.txt")});
+
+  const std::vector<std::string> expected = {"help \"file\" here.txt", "plain;$HOME|`x`",
+                                             "quoted name", "say \"hi\".txt"};
+  for (const auto& n : expected) EXPECT_TRUE(WaitForFile(dir.filePath(QString::fromStdString(n)))) << n;
+  std::vector<std::string> found;
+  for (const QString& f : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+    found.push_back(f.toStdString());
   EXPECT_EQ(found, expected);
   QDir::setCurrent(previous);
 }
@@ -249,7 +272,7 @@ TEST_F(ProgramStartTest, ProgramsThatCannotStartAreErrorsNamingThem) {
       {dir.path().toStdString(), platform::ErrPermissionDenied},
   };
   for (const Case& c : cases) {
-    const vb::Error e = ErrorOf([&] { platform::services().startProgram(c.program, {"x"}); });
+    const vb::Error e = ErrorOf([&] { platform::services().startCommand(c.program, {"x"}); });
     EXPECT_EQ(e.number(), c.number) << c.program;
     if (!c.program.empty()) {
       EXPECT_NE(e.description().find(c.program), std::string::npos) << e.description();

@@ -148,5 +148,25 @@ TEST_F(EndToEndTest, DrawPressedWithTheMouseDrawsTheFigure) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+// A folder where the defaults file belongs is a file that cannot be
+// opened: the program starts on its start values, says nothing and works.
+class FolderForDefaultsTest : public EndToEndTest {
+ protected:
+  void PrepareFolder(const std::filesystem::path& folder) override {
+    std::filesystem::create_directory(folder / "cyclodef.txt");
+  }
+};
+
+TEST_F(FolderForDefaultsTest, StartsOnTheStartValuesAndDraws) {
+  EXPECT_TRUE(drawing->isVisible());
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Module1::FilesAndTools.EditorCommand, "notepad.exe");
+  type(p().txtAmplitudeX, "1");
+  type(p().txtFrequencyX, "3");
+  EXPECT_GT(previewPixels(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(services.folder) / "cyclodef.txt"));
+}
+
 }  // namespace
 }  // namespace cyclo_test

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "tests/ErrorOf.h"
+#include "tests/OrdinaryUser.h"
 #include "platform/Numeric.h"
 #include "platform/qt/PictureFiles.h"
+#include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 
 namespace cyclo_test {
@@ -144,15 +146,15 @@ TEST(PictureFiles, SaveIntoAMissingFolderOrOntoAFolderFailsClearly) {
     FAIL() << "saved into a missing folder";
   } catch (const vb::Error& e) {
     EXPECT_EQ(e.number(), vb::ErrPathNotFound);
-    EXPECT_NE(e.description().find("no/such/folder"), std::string::npos) << e.description();
+    EXPECT_EQ(e.description(), "Path not found");
   }
   QDir(dir.path()).mkdir("sub");
   try {
     SaveBitmapFile(Pattern(4, 4), PathIn(dir, "sub"));
     FAIL() << "saved onto a folder";
   } catch (const vb::Error& e) {
-    EXPECT_NE(e.number(), 0);
-    EXPECT_NE(e.description().find("sub"), std::string::npos) << e.description();
+    EXPECT_EQ(e.number(), vb::ErrPathFileAccess);
+    EXPECT_EQ(e.description(), "Path/File access error");
   }
   EXPECT_TRUE(QDir(PathIn(dir, "sub").c_str()).exists());
   EXPECT_EQ(ErrorOf([] { SaveBitmapFile(Bitmap(), "/tmp/never.bmp"); }), vb::ErrInvalidPicture);
@@ -184,24 +186,44 @@ TEST(PictureFiles, FailedWriteLeavesThePreviousPictureIntact) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
-  EXPECT_NE(error, 0);
-  EXPECT_NE(description.find("preserve.$$$"), std::string::npos) << description;
+  // Named as the other writes name it, not as an unknown error.
+  EXPECT_EQ(error, vb::ErrDiskFull);
+  EXPECT_EQ(description, "Disk full");
   EXPECT_EQ(ReadAll(path), before);
   EXPECT_EQ(LoadBitmapFile(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"preserve.$$$"});
 }
 
-TEST(PictureFiles, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  QTemporaryDir dir;
-  std::string path = PathIn(dir, "picture.bmp");
-  Bitmap old = Pattern(8, 8, 5);
-  SaveBitmapFile(old, path);
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-  int error = ErrorOf([&] { SaveBitmapFile(Pattern(16, 16), path); });
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_NE(error, 0);
-  EXPECT_EQ(LoadBitmapFile(path), old);
+// A read-only picture is never replaced; a folder that takes no new file
+// still lets a writable picture be written in place.
+TEST(PictureFiles, AReadOnlyPictureIsKeptAndAClosedFolderTakesTheSaveInPlace) {
+  const QFile::Permissions read = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                  QFile::ReadOther,
+                           write = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
+                                   QFile::WriteOther,
+                           enter = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup |
+                                   QFile::ExeOther;
+  const struct {
+    const char* what;
+    QFile::Permissions folder, picture;
+    int error;
+  } cases[] = {
+      {"a read-only picture", read | write | enter, read, platform::ErrPermissionDenied},
+      {"a closed folder", read | enter, read | write, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "picture.bmp");
+    const Bitmap old = Pattern(8, 8, 5), fresh = Pattern(16, 16);
+    SaveBitmapFile(old, path);
+    QFile::setPermissions(QString::fromStdString(path), c.picture);
+    QFile::setPermissions(dir.path(), c.folder);
+    EXPECT_EQ(ErrorAsOrdinaryUser([&] { SaveBitmapFile(fresh, path); }), c.error);
+    QFile::setPermissions(dir.path(), read | write | enter);
+    EXPECT_EQ(LoadBitmapFile(path), c.error == 0 ? fresh : old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.bmp"});
+  }
 }
 
 }  // namespace

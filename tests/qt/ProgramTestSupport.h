@@ -45,6 +45,7 @@ class ProgramTest : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
     services.folder = dir.string();
+    PrepareFolder(dir);
     platform::setServices(&services);
     Module1::ResetRecords();
     Module1::Main("");
@@ -72,6 +73,9 @@ class ProgramTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(services.folder, ec);
   }
+
+  // Puts what the test needs into the program's folder before the start.
+  virtual void PrepareFolder(const std::filesystem::path& folder) {}
 
   static platform::qt::FormWindow* windowOf(platform::Form& form) {
     return dynamic_cast<platform::qt::FormWindow*>(form.view);

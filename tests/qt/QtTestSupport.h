@@ -20,10 +20,11 @@ namespace cyclo_test {
 
 class RecordingServices : public platform::qt::QtServices {
  public:
-  std::vector<std::string> messages;
+  std::vector<std::string> messages, titles;
   int answer = platform::ResultOk;
-  int msgBox(const std::string& prompt, int, const std::string&) override {
+  int msgBox(const std::string& prompt, int, const std::string& title) override {
     messages.push_back(prompt);
+    titles.push_back(title);
     return answer;
   }
 };
