@@ -55,8 +55,10 @@ Bitmap LoadBitmapFile(const std::string& path) {
   const QString name = ToQString(path);
   const QFileInfo info(name);
   if (!info.exists()) vb::Raise(vb::ErrFileNotFound);
-  if (info.isDir())
-    AccessError(QStringLiteral("cannot read picture file"), name, QStringLiteral("it is a folder"));
+  // A pipe would wait for a writer and a device may never end: only a
+  // regular file is a picture that can be read.
+  if (!info.isFile())
+    AccessError(QStringLiteral("cannot read picture file"), name, QStringLiteral("it is not a file"));
 
   QImageReader reader(name, BitmapFormat);
   reader.setAutoDetectImageFormat(false);

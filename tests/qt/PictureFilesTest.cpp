@@ -2,6 +2,7 @@
 // that are no pictures, and saves that fail without harming the old file.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -135,7 +136,11 @@ TEST(PictureFiles, LoadFailures) {
                         Case{"", vb::ErrFileNotFound}}) {
     EXPECT_EQ(ErrorOf([&] { LoadBitmapFile(c.path); }), c.error) << c.path;
   }
-  EXPECT_NE(ErrorOf([&] { LoadBitmapFile(dir.path().toStdString()); }), 0);
+  // A folder or a pipe of that name fails at once instead of waiting.
+  const std::string pipe = PathIn(dir, "pipe.bmp");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& notAFile : {dir.path().toStdString(), pipe})
+    EXPECT_EQ(ErrorOf([&] { LoadBitmapFile(notAFile); }), vb::ErrPathFileAccess) << notAFile;
 }
 
 TEST(PictureFiles, SaveIntoAMissingFolderOrOntoAFolderFailsClearly) {
