@@ -58,7 +58,9 @@ class QueuedChanges : public DrawingPanel {
     bool here = false;
     switch (arrival) {
       case Arrival::HandlerYield: here = !engine; break;
-      case Arrival::PreviewStart: here = firstPoint && Module1::DrawingRunState.PreviewActive; break;
+      case Arrival::PreviewStart:
+        here = firstPoint && Module1::DrawingRunState.PreviewActive;
+        break;
       case Arrival::PreviewEnd: here = engine && !firstPoint; break;
       case Arrival::OnePerYield: here = engine; break;
     }
