@@ -269,6 +269,50 @@ TEST_F(QueuedChanges, SwitchClicksWaitingMeanwhileLeaveThePreviewOfTheFinalSwitc
   }
 }
 
+TEST_F(QueuedChanges, TheSetUpsOwnRewriteOfRotationXStillDrawsItsNestedPreviewFirst) {
+  // A "+" typed into Rotation X: the preview's set-up writes "0.5/3" inside
+  // the running refresh, and that write's preview is drawn at once, before
+  // the set-up's own. Keys waiting meanwhile land at the nested preview's
+  // first point.
+  arrival = Arrival::PreviewStart;
+  services.watched = &panel->txtRotationX;
+  Type(panel->txtAmplitudeX, "0.75");
+  services.runs.clear();
+  panel->txtRotationX.setText("+");
+
+  EXPECT_TRUE(waiting.empty());
+  ASSERT_GE(services.runs.size(), 2u);
+  EXPECT_EQ(services.runs[0].watched, "0.5/3");
+  EXPECT_EQ(services.runs[0].drawingBusy, 1);
+  // Before the outer set-up has turned Autorun into Stop.
+  EXPECT_EQ(services.runs[0].autorunCaption, "Autorun");
+  EXPECT_EQ(services.runs[1].watched, "0.5/3");
+  EXPECT_EQ(panel->txtRotationX.text(), "0.5/3");
+  EXPECT_EQ(services.deepestYield, 1);
+  ExpectThePreviewOfTheFinalState();
+}
+
+TEST_F(QueuedChanges, ASetUpThatKeepsFailingEndsWithTheQueueDrained) {
+  // Every set-up fails on Amplitude Y and writes the "+" of Rotation X back:
+  // those write-backs ask for no further refresh, only the waiting keys do.
+  panel->txtAmplitudeY.setText("1/0");
+  panel->txtRotationX.setText("");
+  Module1::PreviewSettings.PreviewRadius = 0.12f;
+  for (int i = 0; i < 1000; ++i) Type(panel->txtCombineX, "0.5");
+  std::vector<std::string>& rotation = RecordWrites(panel->txtRotationX);
+  services.runs.clear();
+  panel->txtRotationX.setText("+");
+
+  EXPECT_TRUE(waiting.empty());
+  // The handler's own refresh and one more for the keys, each expanding and
+  // restoring the "+" once.
+  EXPECT_EQ(rotation, (std::vector<std::string>{"+", "0.5/3", "+", "0.5/3", "+"}));
+  EXPECT_TRUE(services.runs.empty());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Module1::DrawingRunState.DrawingBusy, 0);
+  EXPECT_TRUE(panel->Command1.enabled());
+}
+
 TEST_F(QueuedChanges, KeysWaitingDuringADrawingNestNoYieldsAndTheDrawingFollowsTheLastText) {
   // As ever a drawing follows a text changed during its yields from its next
   // point on, and no preview is drawn while it runs.
