@@ -57,6 +57,15 @@ class FrmIndstil : public platform::Form {
   void OptionSwitch_Click();   // the ten option switches
   void QuadrantSwitch_Click(platform::CheckBox& box, Integer& hideFlag);
   void chkAutoClean_Click();
+  // The change handlers above that are running now. A change that comes in
+  // while one of them yields or draws its preview is queued behind it: it
+  // does not yield in turn, and the running handler refreshes again once its
+  // own refresh is done.
+  struct ChangeQueue {
+    bool running = false;   // a handler is between the start of its yield and its last refresh
+    bool yielding = false;  // it is in its yield
+    bool stale = false;     // a queued change asks for one more refresh
+  } changeQueue;
   // Typed characters of the 26 parameter boxes; `extras` are the characters
   // the box takes besides those of every number form.
   void ParameterBox_KeyPress(platform::TextBox& box, std::string_view extras, int& KeyAscii);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -46,33 +47,11 @@ class ScriptedServices : public platform::Services {
  public:
   void yield() override {
     ++yields;
-    if (inRunStart > 0) return;
-    // A run stopped at its first poll still stands at index 0 when it makes
-    // its closing yield; that yield is not the start of another run.
-    const bool atFirstPoint =
-        Module1::CurveEngine.CurveLoopBusy && Module1::CurveEngine.CurveStepIndex == 0;
-    const bool closingStoppedRun = atFirstPoint && lastWasRunStart;
-    lastWasRunStart = false;
-    if (atFirstPoint && !closingStoppedRun) {
-      lastWasRunStart = true;
-      ++inRunStart;
-      RunStart r;
-      r.preview = Module1::DrawingRunState.PreviewActive;
-      r.watched = watched ? watched->text() : std::string();
-      r.drawingBusy = Module1::DrawingRunState.DrawingBusy;
-      r.stopRequest = Module1::DrawingRunState.StopRequest;
-      r.autorunMode = Module1::DrawingRunState.AutorunMode;
-      FrmIndstil& p = *Module1::frmIndstil;
-      r.autorunCaption = p.Command17.caption();
-      r.stopIsCancel = p.cancelButton() == &p.Command17;
-      r.drawEnabled = p.Command1.enabled();
-      r.figure = Module1::FigureParameters;
-      runs.push_back(r);
-      if (atRunStart) atRunStart(runs.back());
-      --inRunStart;
-      return;
-    }
-    if (!Module1::CurveEngine.CurveLoopBusy && atIdleYield) atIdleYield();
+    ++yieldDepth;
+    deepestYield = std::max(deepestYield, yieldDepth);
+    Observe();
+    if (atYield) atYield();
+    --yieldDepth;
   }
 
   int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
@@ -107,8 +86,43 @@ class ScriptedServices : public platform::Services {
   // Runs at every yield made while no curve-engine run is in progress.
   std::function<void()> atIdleYield;
   std::function<int(const Message&)> answer;
+  // Runs at every yield, after the hooks above.
+  std::function<void()> atYield;
+  // Yields in progress, one inside the other, and the most there have been.
+  int yieldDepth = 0, deepestYield = 0;
 
  private:
+  // Records the start of a curve-engine run and runs the hooks above.
+  void Observe() {
+    if (inRunStart > 0) return;
+    // A run stopped at its first poll still stands at index 0 when it makes
+    // its closing yield; that yield is not the start of another run.
+    const bool atFirstPoint =
+        Module1::CurveEngine.CurveLoopBusy && Module1::CurveEngine.CurveStepIndex == 0;
+    const bool closingStoppedRun = atFirstPoint && lastWasRunStart;
+    lastWasRunStart = false;
+    if (atFirstPoint && !closingStoppedRun) {
+      lastWasRunStart = true;
+      ++inRunStart;
+      RunStart r;
+      r.preview = Module1::DrawingRunState.PreviewActive;
+      r.watched = watched ? watched->text() : std::string();
+      r.drawingBusy = Module1::DrawingRunState.DrawingBusy;
+      r.stopRequest = Module1::DrawingRunState.StopRequest;
+      r.autorunMode = Module1::DrawingRunState.AutorunMode;
+      FrmIndstil& p = *Module1::frmIndstil;
+      r.autorunCaption = p.Command17.caption();
+      r.stopIsCancel = p.cancelButton() == &p.Command17;
+      r.drawEnabled = p.Command1.enabled();
+      r.figure = Module1::FigureParameters;
+      runs.push_back(r);
+      if (atRunStart) atRunStart(runs.back());
+      --inRunStart;
+      return;
+    }
+    if (!Module1::CurveEngine.CurveLoopBusy && atIdleYield) atIdleYield();
+  }
+
   int inRunStart = 0;
   bool lastWasRunStart = false;
 };

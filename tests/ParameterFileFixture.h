@@ -36,9 +36,17 @@ class ScriptedServices : public machinetest::MachineServices {
   // One entry per curve-engine run: true for a preview.
   std::vector<bool> runs;
 
+  // Runs at every yield, after the run is recorded.
+  std::function<void()> onYield;
+  // Yields in progress, one inside the other, and the most there have been.
+  int yieldDepth = 0, deepestYield = 0;
+
   void yield() override {
+    deepestYield = std::max(deepestYield, ++yieldDepth);
     if (Module1::CurveEngine.CurveLoopBusy && Module1::CurveEngine.CurveStepIndex == 0)
       runs.push_back(Module1::DrawingRunState.PreviewActive);
+    if (onYield) onYield();
+    --yieldDepth;
   }
   int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
     boxes.push_back({prompt, buttons, title});

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,10 +31,14 @@ class ProgramServices : public RecordingServices {
   // Runs after every yield, so a test can look at the windows "during"
   // long work.
   std::function<void()> onYield;
+  // Yields in progress, one inside the other, and the most there have been.
+  int yieldDepth = 0, deepestYield = 0;
   std::string appPath() override { return folder; }
   void yield() override {
+    deepestYield = std::max(deepestYield, ++yieldDepth);
     RecordingServices::yield();
     if (onYield) onYield();
+    --yieldDepth;
   }
 };
 
