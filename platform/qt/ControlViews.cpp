@@ -1,5 +1,6 @@
 #include "platform/qt/ControlViews.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
@@ -129,7 +130,9 @@ void ControlBinding::mouse(QWidget* source, QEvent* event) {
     if (fn) Guarded([&] { fn(args...); });
   };
 
-  const bool clicks = synthesizesClicks();
+  // Click and DblClick belong to the left button; the others raise only
+  // their MouseDown and MouseUp, a double-click with them two of each.
+  const bool clicks = synthesizesClicks() && button == LeftButton;
   if (event->type() == QEvent::MouseButtonDblClick && clicks) {
     // A double-click brings no second press: MouseDown, MouseUp, Click,
     // DblClick, MouseUp.
@@ -140,15 +143,17 @@ void ControlBinding::mouse(QWidget* source, QEvent* event) {
     return;
   }
   if (event->type() != QEvent::MouseButtonRelease) {
-    pressed_ = true;
+    if (clicks) pressed_ = true;
     auto fn = m->onMouseDown;
     run(fn, button, shift, x, y);
     return;
   }
   bool click = clicks && pressed_ && !afterDoubleClick_ &&
                widget_->rect().contains(local.toPoint());
-  pressed_ = false;
-  afterDoubleClick_ = false;
+  if (clicks) {
+    pressed_ = false;
+    afterDoubleClick_ = false;
+  }
   auto up = m->onMouseUp;
   run(up, button, shift, x, y);
   if (click && model_) {
@@ -376,10 +381,30 @@ class ScrollBarBinding : public ControlBinding {
 
 // ---------------------------------------------------------------- combo box
 
+// An entry of an open list is picked with the left button only.
+class LeftButtonPicks : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+      default:
+        return false;
+    }
+  }
+};
+
 class ComboBoxBinding : public ControlBinding {
  public:
   ComboBoxBinding(ComboBox& m, QComboBox* combo) : ControlBinding(m, combo), combo_(combo) {
     combo->setEditable(true);
+    QWidget* entries = combo->view()->viewport();
+    entries->installEventFilter(new LeftButtonPicks(entries));
     combo->setInsertPolicy(QComboBox::NoInsert);
     // The old lists completed nothing: what is typed stays as typed.
     combo->setCompleter(nullptr);

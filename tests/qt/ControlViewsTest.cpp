@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Numeric.h"
@@ -508,8 +509,8 @@ TEST_F(ControlViewTest, LabelClickAndDoubleClickArriveInTheOldOrder) {
   auto* label = widgetOf<QLabel>(f.label);
   ASSERT_NE(label, nullptr);
 
-  QTest::mouseClick(label, Qt::RightButton, Qt::ShiftModifier, QPoint(4, 3));
-  EXPECT_EQ(seen, (std::vector<std::string>{"down 2 1 60,45", "up", "click"}));
+  QTest::mouseClick(label, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 3));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 1 60,45", "up", "click"}));
 
   seen.clear();
   // Through the window system, which decides what a double-click delivers.
@@ -522,6 +523,92 @@ TEST_F(ControlViewTest, LabelClickAndDoubleClickArriveInTheOldOrder) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "down 1 0 60,45"), 1);
 
   EXPECT_EQ(formPresses, 0);  // a press on a caption is not a press on the window
+}
+
+// A Click (and a DblClick) is the left button's; the other buttons raise
+// only their MouseDown and MouseUp, on every kind of control.
+TEST_F(ControlViewTest, OnlyTheLeftButtonClicks) {
+  ControlsForm f;
+  std::vector<std::string> seen;
+  auto record = [&](Control& c) {
+    const std::string n = c.name();
+    c.onMouseDown = [&seen, n](int b, int, double, double) {
+      seen.push_back(n + " down " + std::to_string(b));
+    };
+    c.onMouseUp = [&seen, n](int b, int, double, double) {
+      seen.push_back(n + " up " + std::to_string(b));
+    };
+    c.onClick = [&seen, n] { seen.push_back(n + " click"); };
+    c.onDblClick = [&seen, n] { seen.push_back(n + " dblclick"); };
+  };
+  for (Control* c : std::initializer_list<Control*>{&f.label, &f.frame, &f.ok, &f.check})
+    record(*c);
+  showWindow(f);
+  QStyleOptionButton opt;
+  opt.initFrom(widgetOf(f.check));
+  const QPoint square =
+      widgetOf(f.check)->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, widgetOf(f.check)).center();
+  struct Target {
+    Control* control;
+    QPoint at;
+  };
+  const Target targets[] = {
+      {&f.label, QPoint(4, 3)}, {&f.frame, QPoint(30, 40)}, {&f.ok, QPoint(10, 6)}, {&f.check, square}};
+
+  for (const Target& t : targets) {
+    QWidget* w = widgetOf(*t.control);
+    QWindow* window = w->window()->windowHandle();
+    const QPoint at = w->mapTo(w->window(), t.at);
+    const std::string n = t.control->name();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+      const std::string b = button == Qt::RightButton ? "2" : "4";
+      seen.clear();
+      QTest::mouseClick(window, button, {}, at);
+      EXPECT_EQ(seen, (std::vector<std::string>{n + " down " + b, n + " up " + b})) << n;
+      // A double-click with it is two presses.
+      seen.clear();
+      QTest::mouseDClick(window, button, {}, at);
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), n + " down " + b), 2) << n << " " << b;
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), n + " click"), 0) << n << " " << b;
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), n + " dblclick"), 0) << n << " " << b;
+    }
+    EXPECT_EQ(f.check.value(), 0);
+    seen.clear();
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(seen, (std::vector<std::string>{n + " down 1", n + " up 1", n + " click"})) << n;
+  }
+  EXPECT_EQ(f.check.value(), 1);
+
+  // Labels and frames take the left button's double-click as theirs.
+  for (Control* c : std::initializer_list<Control*>{&f.label, &f.frame}) {
+    QWidget* w = widgetOf(*c);
+    seen.clear();
+    QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                       w->mapTo(w->window(), QPoint(4, 3)));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), c->name() + " click"), 1) << c->name();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), c->name() + " dblclick"), 1) << c->name();
+  }
+}
+
+TEST_F(ControlViewTest, AnOpenListIsPickedFromWithTheLeftButtonOnly) {
+  ControlsForm f;
+  for (const char* s : {"Dot", "Line", "Box"}) f.combo.addItem(s);
+  f.combo.setListIndex(0);
+  int clicks = 0;
+  f.combo.onClick = [&] { ++clicks; };
+  showWindow(f);
+  auto* combo = widgetOf<QComboBox>(f.combo);
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  const QPoint box = view->visualRect(view->model()->index(2, 0)).center();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+    QTest::mouseClick(view->viewport(), button, {}, box);
+  EXPECT_EQ(f.combo.listIndex(), 0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(view->isVisible());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
+  EXPECT_EQ(f.combo.listIndex(), 2);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlViewTest, PressesOnControlsNeverReachTheWindow) {

@@ -1,7 +1,14 @@
 // Typing into the panel's boxes on the screen: the key filters sit between
-// the keyboard and the line edits, and the editing keys still work.
+// the keyboard and the line edits, and the editing keys still work. Access
+// keys and the mouse on the captions.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QWindow>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Module1.h"
 #include "drawing_window/FrmTegn.h"
@@ -87,6 +94,43 @@ TEST_F(ParameterBoxTyping, ThePenSizeBoxTakesDigitsAndStepsAboveOne) {
   EXPECT_EQ(panel->txtPenSize.text(), "1");
   QTest::keyClick(edit, Qt::Key_Backspace);
   EXPECT_EQ(panel->txtPenSize.text(), "");
+}
+
+TEST_F(ParameterBoxTyping, OnlyALeftClickOnACaptionEmptiesItsRow) {
+  FrmIndstil& p = *panel;
+  auto fill = [&] {
+    p.txtRotationX.setText("1");
+    p.txtRotationY.setText("2");
+    p.txtRadiusX.setText("3");
+    p.txtRadiusY.setText("4");
+  };
+  auto click = [](platform::Control& caption, Qt::MouseButton button, bool twice) {
+    QWidget* w = widgetOf(caption);
+    QWindow* window = w->window()->windowHandle();
+    const QPoint at = w->mapTo(w->window(), QPoint(5, 5));
+    if (twice)
+      QTest::mouseDClick(window, button, {}, at);
+    else
+      QTest::mouseClick(window, button, {}, at);
+  };
+  fill();
+  for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+    click(p.Label5, b, false);  // "&Rotation:" acts on a click
+    click(p.Label5, b, true);
+    click(p.Label7, b, true);  // "Ra&dius:" on a double-click
+  }
+  EXPECT_EQ(p.txtRotationX.text(), "1");
+  EXPECT_EQ(p.txtRotationY.text(), "2");
+  EXPECT_EQ(p.txtRadiusX.text(), "3");
+  EXPECT_EQ(p.txtRadiusY.text(), "4");
+
+  click(p.Label5, Qt::LeftButton, false);
+  EXPECT_EQ(p.txtRotationX.text(), "");
+  EXPECT_EQ(p.txtRotationY.text(), "");
+  EXPECT_EQ(p.txtRadiusX.text(), "3");
+  click(p.Label7, Qt::LeftButton, true);
+  EXPECT_EQ(p.txtRadiusX.text(), "");
+  EXPECT_EQ(p.txtRadiusY.text(), "");
 }
 
 }  // namespace
