@@ -181,16 +181,62 @@ int KeyForCode(char32_t code) {
 
 }  // namespace
 
+TextKeyRole RoleOfTextKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  // AltGr reaches Qt on X11 as the group switch, never as Alt (measured):
+  // the characters of a national keyboard's third level stay characters.
+  const Qt::KeyboardModifiers m = modifiers & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  if (m & (Qt::AltModifier | Qt::MetaModifier)) return TextKeyRole::NotForTheBox;
+  const bool shift = m & Qt::ShiftModifier;
+  if (m & Qt::ControlModifier) {
+    switch (key) {
+      case Qt::Key_C:  // copy
+      case Qt::Key_X:  // cut
+      case Qt::Key_V:  // paste
+      case Qt::Key_A:  // select all
+      case Qt::Key_Y:  // redo
+      case Qt::Key_Insert:  // copy
+        return shift ? TextKeyRole::NotForTheBox : TextKeyRole::Editing;
+      case Qt::Key_Z:  // undo, with Shift redo
+      case Qt::Key_Left:  // a word back or on, with Shift selecting
+      case Qt::Key_Right:
+        return TextKeyRole::Editing;
+      default:
+        return TextKeyRole::NotForTheBox;
+    }
+  }
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:  // with Shift: cut
+      return TextKeyRole::Editing;
+    case Qt::Key_Insert:  // with Shift: paste
+      return shift ? TextKeyRole::Editing : TextKeyRole::NotForTheBox;
+    case Qt::Key_Backspace:
+      return text.isEmpty() ? TextKeyRole::Editing : TextKeyRole::Typed;
+    default:
+      return text.isEmpty() ? TextKeyRole::NotForTheBox : TextKeyRole::Typed;
+  }
+}
+
 void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
-  const QString text = event->text();
-  // Keys without a character (arrows, Home, Delete) and Ctrl chords are
-  // editing commands, never characters for the filter.
+  switch (RoleOfTextKey(event->key(), event->modifiers(), event->text())) {
+    case TextKeyRole::NotForTheBox:
+      event->ignore();
+      return;
+    case TextKeyRole::Editing:
+      QLineEdit::keyPressEvent(event);
+      return;
+    case TextKeyRole::Typed:
+      break;
+  }
   TextBox* model = textBox();
-  if (!model || !model->onKeyPress || text.isEmpty() ||
-      (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_Delete) {
+  if (!model || !model->onKeyPress) {
     QLineEdit::keyPressEvent(event);
     return;
   }
+  const QString text = event->text();
   QString result;
   bool changed = false;
   for (char32_t code : text.toUcs4()) {
@@ -381,6 +427,24 @@ class ScrollBarBinding : public ControlBinding {
 
 // ---------------------------------------------------------------- combo box
 
+// The text part of a list: typing as in any box, but without the chords
+// that no text box of the program takes.
+class ListEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (RoleOfTextKey(event->key(), event->modifiers(), event->text()) ==
+        TextKeyRole::NotForTheBox) {
+      // Left to the list itself, which opens on Alt+Down.
+      event->ignore();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+};
+
 // An entry of an open list is picked with the left button only.
 class LeftButtonPicks : public QObject {
  public:
@@ -403,6 +467,7 @@ class ComboBoxBinding : public ControlBinding {
  public:
   ComboBoxBinding(ComboBox& m, QComboBox* combo) : ControlBinding(m, combo), combo_(combo) {
     combo->setEditable(true);
+    combo->setLineEdit(new ListEdit(combo));
     QWidget* entries = combo->view()->viewport();
     entries->installEventFilter(new LeftButtonPicks(entries));
     combo->setInsertPolicy(QComboBox::NoInsert);

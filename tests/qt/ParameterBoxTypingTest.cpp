@@ -96,6 +96,30 @@ TEST_F(ParameterBoxTyping, ThePenSizeBoxTakesDigitsAndStepsAboveOne) {
   EXPECT_EQ(panel->txtPenSize.text(), "");
 }
 
+TEST_F(ParameterBoxTyping, TheClipboardWorksAcrossBoxesAndTheUnixLineChordsDoNothing) {
+  panel->txtAmplitudeX.setText("1.5");
+  panel->txtRadiusX.setText("2");
+  QLineEdit* amplitude = Focus(panel->txtAmplitudeX);
+  QTest::keyClick(amplitude, Qt::Key_End);
+  // Under X11 a plain line edit empties on Ctrl+U and cuts on Ctrl+K.
+  for (Qt::Key k : {Qt::Key_U, Qt::Key_K, Qt::Key_W, Qt::Key_H, Qt::Key_Backspace})
+    QTest::keyClick(amplitude, k, Qt::ControlModifier);
+  QTest::keyClick(amplitude, Qt::Key_Home);
+  QTest::keyClick(amplitude, Qt::Key_D, Qt::ControlModifier);
+  QTest::keyClick(amplitude, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(panel->txtAmplitudeX.text(), "1.5");
+
+  QTest::keyClick(amplitude, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(amplitude, Qt::Key_C, Qt::ControlModifier);
+  QLineEdit* radius = Focus(panel->txtRadiusX);
+  QTest::keyClick(radius, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(radius, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(panel->txtRadiusX.text(), "1.5");
+  QTest::keyClick(radius, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(panel->txtRadiusX.text(), "1.51.5");
+  EXPECT_EQ(QApplication::clipboard()->text(), "1.5");
+}
+
 TEST_F(ParameterBoxTyping, OnlyALeftClickOnACaptionEmptiesItsRow) {
   FrmIndstil& p = *panel;
   auto fill = [&] {
