@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -269,6 +271,15 @@ void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
   event->setAccepted(substitute.isAccepted());
 }
 
+void RunEditMenu(QLineEdit* edit, QContextMenuEvent* event) {
+  QPointer<QMenu> menu = edit->createStandardContextMenu();
+  if (!menu) return;
+  menu->exec(event->globalPos());
+  delete menu.data();  // null when the box went, and its menu with it
+}
+
+void TextBoxEdit::contextMenuEvent(QContextMenuEvent* event) { RunEditMenu(this, event); }
+
 void TextBoxEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   TextBox* model = textBox();
@@ -443,6 +454,7 @@ class ListEdit : public QLineEdit {
     }
     QLineEdit::keyPressEvent(event);
   }
+  void contextMenuEvent(QContextMenuEvent* event) override { RunEditMenu(this, event); }
 };
 
 // An entry of an open list is picked with the left button only.

@@ -101,7 +101,14 @@ class TextBoxEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
+
+// The line edit's own menu of editing commands, kept until its command is
+// done: a paste runs the Change handler, which yields to the event loop,
+// and a menu that deleted itself on closing would be freed there under the
+// command still running.
+void RunEditMenu(QLineEdit* edit, QContextMenuEvent* event);
 
 // A check box whose user clicks go between unchecked and checked, also
 // from the grayed state that only code sets. It is painted as the layouts

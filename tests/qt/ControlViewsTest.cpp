@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -12,10 +13,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -365,6 +368,42 @@ TEST_F(ControlViewTest, ClipboardAndUndoWorkFromKeysAndMenuAndEveryPasteRunsChan
   action("Select All")->trigger();
   EXPECT_EQ(edit->selectedText(), "1.57");
   EXPECT_EQ(edit->text().toStdString(), f.box.text());
+}
+
+// The program's Change handlers yield to the event loop, which may delete
+// what waits for deletion there; the menu whose Paste runs the handler must
+// still be there when the handler returns into it.
+TEST_F(ControlViewTest, APasteFromTheMenuRunsChangeWhileTheMenuStaysAlive) {
+  ControlsForm f;
+  QPointer<QMenu> menu;
+  std::vector<bool> menuAliveAfterYield;
+  f.box.onChange = [&] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menuAliveAfterYield.push_back(!menu.isNull());
+  };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  QApplication::clipboard()->setText("7");
+  bool picked = false;
+  QTimer::singleShot(0, [&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions()) {
+      if (!a->text().startsWith("&Paste")) continue;
+      picked = true;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+      return;
+    }
+  });
+  const QPoint at(5, 5);
+  QContextMenuEvent open(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+  QApplication::sendEvent(edit, &open);
+  QTest::qWait(20);
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(f.box.text(), "7");
+  EXPECT_EQ(menuAliveAfterYield, std::vector<bool>{true});
 }
 
 TEST_F(ControlViewTest, AListTakesTypingButNoChordThatNoBoxTakes) {
