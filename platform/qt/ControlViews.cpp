@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -579,9 +580,17 @@ class ButtonBinding : public ControlBinding {
 
 class LabelBinding : public ControlBinding {
  public:
-  LabelBinding(Label& m, QLabel* label) : ControlBinding(m, label), label_(label) {
+  LabelBinding(Label& m, QLabel* label)
+      : ControlBinding(m, label), label_(label), accessKey_(new QShortcut(label)) {
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The rich text shows the access key but gives the label no mnemonic of
+    // its own. A shortcut of the label's is live only while the label is
+    // shown and enabled, as an access key was; a letter that several
+    // captions share takes the focus to each of them in turn.
+    accessKey_->setContext(Qt::WindowShortcut);
+    QObject::connect(accessKey_, &QShortcut::activated, this, [this] { passFocusOn(); });
+    QObject::connect(accessKey_, &QShortcut::activatedAmbiguously, this, [this] { passFocusOn(); });
   }
 
  protected:
@@ -590,6 +599,8 @@ class LabelBinding : public ControlBinding {
     auto* m = static_cast<Label*>(model_);
     QString text = AccessKeyRichText(m->caption());
     if (label_->text() != text) label_->setText(text);
+    const QKeySequence key = QKeySequence::mnemonic(ToQString(m->caption()));
+    if (accessKey_->key() != key) accessKey_->setKey(key);
     // A one-line caption never wraps: its second word would fall below the
     // box and out of sight.
     bool wrap = fit_.apply(label_, m->caption(), label_->size());
@@ -606,7 +617,21 @@ class LabelBinding : public ControlBinding {
   }
 
  private:
+  void passFocusOn() {
+    if (!model_) return;
+    for (Control* target : static_cast<Label*>(model_)->accessKeyTargets) {
+      auto* b = target ? dynamic_cast<ControlBinding*>(target->view) : nullptr;
+      QWidget* w = b ? b->widget() : nullptr;
+      if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        // As Tab would: a box it reaches has its text selected.
+        w->setFocus(Qt::ShortcutFocusReason);
+        return;
+      }
+    }
+  }
+
   QLabel* label_;
+  QShortcut* accessKey_;
   CaptionFit fit_;
 };
 

@@ -920,6 +920,72 @@ TEST_F(ControlViewTest, LabelShowsItsAccessKeyAndLooks) {
   EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
+TEST_F(ControlViewTest, ACaptionsAccessKeyPassesTheFocusOnAndRunsNothingOfTheLabel) {
+  ControlsForm f;
+  platform::TextBox hidden{f, "hidden"};
+  hidden.move(600, 4000, 1500, 300);
+  hidden.setVisible(false);
+  int labelEvents = 0;
+  f.label.onClick = f.label.onDblClick = [&] { ++labelEvents; };
+  f.label.onMouseDown = f.label.onMouseUp = [&](int, int, double, double) { ++labelEvents; };
+  std::vector<int> asked;
+  f.box.onKeyPress = [&](int& key) { asked.push_back(key); };
+  f.label.accessKeyTargets = {&hidden, &f.box};
+  f.box.setText("2.5");
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  QWidget* combo = widgetOf(f.combo);
+  combo->setFocus();
+  ASSERT_TRUE(combo->hasFocus());
+
+  // "Ra&dius:": the hidden box cannot take the focus, the next one can.
+  QTest::keyClick(combo, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->selectedText(), "2.5");  // as when tabbed to
+  EXPECT_EQ(f.box.text(), "2.5");
+  EXPECT_EQ(labelEvents, 0);
+  // Pressed again where the focus now is, it is no character for the box.
+  QTest::keyClick(edit, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(f.box.text(), "2.5");
+  EXPECT_TRUE(asked.empty());
+
+  // A disabled caption has no access key; a new caption brings its own.
+  combo->setFocus();
+  f.label.setEnabled(false);
+  QTest::keyClick(combo, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(combo->hasFocus());
+  f.label.setEnabled(true);
+  f.label.setCaption("&Amplitude:");
+  QTest::keyClick(combo, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(combo->hasFocus());
+  QTest::keyClick(combo, Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(labelEvents, 0);
+}
+
+TEST_F(ControlViewTest, CaptionsThatShareALetterTakeTheFocusInTurn) {
+  ControlsForm f;
+  platform::Label second{f, "second"};
+  second.move(600, 3600, 1500, 300);
+  second.setCaption("Ra&dius Y:");
+  f.label.accessKeyTargets = {&f.box};
+  second.accessKeyTargets = {&f.combo};
+  showWindow(f);
+  QWidget* start = widgetOf(f.ok);
+  start->setFocus();
+  std::vector<QWidget*> focused;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    focused.push_back(QApplication::focusWidget());
+  }
+  QWidget* box = widgetOf(f.box);
+  QWidget* combo = widgetOf(f.combo);
+  EXPECT_NE(focused[0], focused[1]);
+  EXPECT_EQ(focused[0], focused[2]);
+  for (QWidget* w : focused) EXPECT_TRUE(w == box || w == combo);
+}
+
 // ---------------------------------------------------------------- common properties
 
 TEST_F(ControlViewTest, PlaceVisibilityAndStateFollowTheModel) {

@@ -96,6 +96,103 @@ TEST_F(ParameterBoxTyping, ThePenSizeBoxTakesDigitsAndStepsAboveOne) {
   EXPECT_EQ(panel->txtPenSize.text(), "");
 }
 
+// Every text box of the panel, each holding a text of its own.
+std::map<std::string, std::string> FillAll(FrmIndstil& p) {
+  std::map<std::string, std::string> texts;
+  int n = 1;
+  for (platform::Control* c : p.controls()) {
+    if (c->kind() != platform::Control::Kind::TextBox) continue;
+    auto* box = static_cast<platform::TextBox*>(c);
+    box->setText(std::to_string(n++));
+    texts[box->name()] = box->text();
+  }
+  return texts;
+}
+
+std::map<std::string, std::string> TextsOf(FrmIndstil& p) {
+  std::map<std::string, std::string> texts;
+  for (platform::Control* c : p.controls())
+    if (c->kind() == platform::Control::Kind::TextBox)
+      texts[c->name()] = static_cast<platform::TextBox*>(c)->text();
+  return texts;
+}
+
+TEST_F(ParameterBoxTyping, AnAltChordIsAnAccessKeyAndNeverATypedCharacter) {
+  QLineEdit* amplitude = Focus(panel->txtAmplitudeX);
+  ASSERT_NE(amplitude, nullptr);
+  panel->txtAmplitudeX.setText("1");
+  amplitude->setCursorPosition(1);
+
+  // "Ra&dius:" takes the focus to Radius X; "d" is no step for Amplitude X.
+  QTest::keyClick(amplitude, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(panel->txtAmplitudeX.text(), "1");
+  EXPECT_TRUE(widgetOf(panel->txtRadiusX)->hasFocus());
+
+  // No caption and no button has "g" or "j": those chords do nothing at all.
+  amplitude->setFocus();
+  for (Qt::Key k : {Qt::Key_G, Qt::Key_J})
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier),
+                                    Qt::AltModifier | Qt::ShiftModifier})
+      QTest::keyClick(amplitude, k, m);
+  EXPECT_EQ(panel->txtAmplitudeX.text(), "1");
+  EXPECT_TRUE(amplitude->hasFocus());
+  EXPECT_TRUE(services.messages.empty());
+
+  // A character typed with AltGr is a character, and the filter takes it.
+  QTest::sendKeyEvent(QTest::Click, amplitude, Qt::Key_Less, QStringLiteral("<"),
+                      Qt::GroupSwitchModifier);
+  EXPECT_EQ(panel->txtAmplitudeX.text(), "1<");
+}
+
+TEST_F(ParameterBoxTyping, EveryCaptionsAccessKeyFocusesItsRowAndEmptiesNothing) {
+  const auto filled = FillAll(*panel);
+  struct Case {
+    Qt::Key key;
+    platform::Control* target;
+  };
+  FrmIndstil& p = *panel;
+  const Case cases[] = {
+      {Qt::Key_A, &p.txtAmplitudeX},   {Qt::Key_F, &p.txtFrequencyX}, {Qt::Key_1, &p.txtPower1X},
+      {Qt::Key_2, &p.txtPower2X},      {Qt::Key_R, &p.txtRotationX},  {Qt::Key_H, &p.txtStretchX},
+      {Qt::Key_D, &p.txtRadiusX},      {Qt::Key_T, &p.txtOffsetX},    {Qt::Key_X, &p.txtSpiralFixedX},
+      {Qt::Key_M, &p.txtSpiralMoveX},  {Qt::Key_Z, &p.txtPenSize},    {Qt::Key_O, &p.lstPenMode},
+      {Qt::Key_Y, &p.lstPenstyle},     {Qt::Key_E, &p.txtStepSize},   {Qt::Key_I, &p.txtTimes},
+  };
+  QLineEdit* start = Focus(p.txtCombineY);
+  for (const Case& c : cases) {
+    start->setFocus();
+    QTest::keyClick(start, c.key, Qt::AltModifier);
+    EXPECT_TRUE(widgetOf(*c.target)->hasFocus()) << c.target->name();
+  }
+  // "&Rotation:" empties its row on a click, never on its access key.
+  EXPECT_EQ(TextsOf(p), filled);
+
+  // "Patter&n:" acts only while the pattern list can be used, which the
+  // pen style decides for the list and its caption together.
+  start->setFocus();
+  p.lblPattern.setEnabled(false);
+  p.lstPattern.setEnabled(false);
+  QTest::keyClick(start, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(start->hasFocus());
+  p.lblPattern.setEnabled(true);
+  p.lstPattern.setEnabled(true);
+  QTest::keyClick(start, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(widgetOf(p.lstPattern)->hasFocus());
+}
+
+TEST_F(ParameterBoxTyping, InSlidersModeAnAccessKeyNeverFocusesAHiddenBox) {
+  panel->txtRadiusX.setText("3");
+  QLineEdit* steps = Focus(panel->txtStepSize);  // in both modes
+  panel->chkSliders.setValue(1);
+  ASSERT_FALSE(widgetOf(panel->txtRadiusX)->isVisible());
+  steps->setFocus();
+  QTest::keyClick(steps, Qt::Key_D, Qt::AltModifier);
+  EXPECT_FALSE(widgetOf(panel->txtRadiusX)->hasFocus());
+  // The slider in its place, where it takes the focus, or nowhere else.
+  EXPECT_TRUE(steps->hasFocus() || widgetOf(panel->scrRadiusX)->hasFocus());
+  EXPECT_EQ(panel->txtRadiusX.text(), "3");
+}
+
 TEST_F(ParameterBoxTyping, TheClipboardWorksAcrossBoxesAndTheUnixLineChordsDoNothing) {
   panel->txtAmplitudeX.setText("1.5");
   panel->txtRadiusX.setText("2");
