@@ -3,6 +3,9 @@
 // are twips within the panel's inside.
 #include "panel/FrmIndstil.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr platform::Color White = 0xffffff;
@@ -157,6 +160,29 @@ void FrmIndstil::LayOutControls() {
   }
   Label12.alignment = platform::Label::AlignCenter;
   Label12.setForeColor(Yellow);
+
+  // A caption's access key moves the focus to the first box of its row; in
+  // Sliders mode, where that box is hidden, to its slider if the slider
+  // takes the focus.
+  const std::pair<Label*, std::vector<platform::Control*>> accessKeys[] = {
+      {&Label13, {&txtAmplitudeX, &scrAmplitudeX}},
+      {&Label14, {&txtFrequencyX, &scrFrequencyX}},
+      {&Label15, {&txtPower1X, &scrPower1X}},
+      {&Label16, {&txtPower2X, &scrPower2X}},
+      {&Label5, {&txtRotationX, &scrRotationX}},
+      {&Label6, {&txtStretchX, &scrStretchX}},
+      {&Label7, {&txtRadiusX, &scrRadiusX}},
+      {&Label8, {&txtOffsetX, &scrOffsetX}},
+      {&Label19, {&txtSpiralFixedX, &scrSpiralFixedX}},
+      {&Label20, {&txtSpiralMoveX, &scrSpiralMoveX}},
+      {&Label3, {&txtPenSize, &scrPenSize}},
+      {&Label4, {&lstPenMode}},
+      {&lblPenstyle, {&lstPenstyle}},
+      {&lblPattern, {&lstPattern}},
+      {&Label9, {&txtStepSize}},
+      {&Label10, {&txtTimes}},
+  };
+  for (const auto& [label, targets] : accessKeys) label->accessKeyTargets = targets;
 
   // The option boxes carry the frame colours; the quadrant boxes do not.
   for (CheckBox* b : {&chkAutoClean, &chkSliders, &chkAltPower, &chkAltSpiral, &chkCentreMirror,

@@ -194,6 +194,10 @@ class Label : public Control {
   Label(Form& owner, std::string name);
   int alignment = AlignLeft;
   bool transparentBack = false;
+  // A label takes no focus: its caption's access key ("Ra&dius:") passes
+  // the focus on to the control it names, the first of these that can take
+  // it (shown and enabled). The key runs none of the label's handlers.
+  std::vector<Control*> accessKeyTargets;
 };
 
 class Frame : public Control {

@@ -1,6 +1,12 @@
 // The panel as designed, before its load runs.
 #include "PanelTestSupport.h"
 
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
 using paneltest::PanelFixture;
 
 namespace {
@@ -180,6 +186,59 @@ TEST_F(PanelLayout, HoldsItsDesignValuesAndRoles) {
   EXPECT_EQ(panel->Label12.alignment, platform::Label::AlignCenter);
   EXPECT_TRUE(panel->Label12.transparentBack);
   EXPECT_EQ(panel->Label1.foreColor(), 0xffffffu);
+}
+
+// The letter after a caption's "&", or 0 when it has none.
+char AccessKey(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return static_cast<char>(std::toupper(caption[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+
+TEST_F(PanelLayout, EveryCaptionsAccessKeyLeadsToTheFirstEntryOfItsRow) {
+  std::map<char, std::vector<std::string>> owners;
+  for (platform::Control* c : panel->controls()) {
+    const char key = AccessKey(c->caption());
+    if (key) owners[key].push_back(c->name());
+    if (c->kind() != platform::Control::Kind::Label) continue;
+    const auto& targets = static_cast<platform::Label*>(c)->accessKeyTargets;
+    if (!key) {
+      EXPECT_TRUE(targets.empty()) << c->name();
+      continue;
+    }
+    ASSERT_FALSE(targets.empty()) << c->name();
+    // The first target is the entry control nearest right of the caption on
+    // its row; any further one stands in its place (a slider).
+    const platform::Control* first = targets.front();
+    EXPECT_TRUE(first->kind() == platform::Control::Kind::TextBox ||
+                first->kind() == platform::Control::Kind::ComboBox)
+        << c->name();
+    EXPECT_LE(std::abs(first->top() - c->top()), 90) << c->name() << " -> " << first->name();
+    EXPECT_GT(first->left(), c->left()) << c->name();
+    for (const platform::Control* other : panel->controls()) {
+      const bool entry = other->kind() == platform::Control::Kind::TextBox ||
+                         other->kind() == platform::Control::Kind::ComboBox;
+      if (!entry || other == first || std::abs(other->top() - c->top()) > 90 ||
+          other->left() < c->left())
+        continue;
+      EXPECT_GT(other->left(), first->left()) << c->name() << ": " << other->name();
+    }
+    for (const platform::Control* t : targets) {
+      EXPECT_EQ(t->left(), first->left()) << c->name() << " -> " << t->name();
+    }
+  }
+  // Only the Color and Clean buttons share a letter, as designed; no caption
+  // shares its letter with anything.
+  for (const auto& [key, names] : owners) {
+    if (key == 'C') {
+      EXPECT_EQ(names, (std::vector<std::string>{"Command3", "Command7"}));
+      continue;
+    }
+    EXPECT_EQ(names.size(), 1u) << key;
+  }
 }
 
 }  // namespace

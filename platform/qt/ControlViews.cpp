@@ -1,17 +1,21 @@
 #include "platform/qt/ControlViews.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -129,7 +133,9 @@ void ControlBinding::mouse(QWidget* source, QEvent* event) {
     if (fn) Guarded([&] { fn(args...); });
   };
 
-  const bool clicks = synthesizesClicks();
+  // Click and DblClick belong to the left button; the others raise only
+  // their MouseDown and MouseUp, a double-click with them two of each.
+  const bool clicks = synthesizesClicks() && button == LeftButton;
   if (event->type() == QEvent::MouseButtonDblClick && clicks) {
     // A double-click brings no second press: MouseDown, MouseUp, Click,
     // DblClick, MouseUp.
@@ -140,15 +146,17 @@ void ControlBinding::mouse(QWidget* source, QEvent* event) {
     return;
   }
   if (event->type() != QEvent::MouseButtonRelease) {
-    pressed_ = true;
+    if (clicks) pressed_ = true;
     auto fn = m->onMouseDown;
     run(fn, button, shift, x, y);
     return;
   }
   bool click = clicks && pressed_ && !afterDoubleClick_ &&
                widget_->rect().contains(local.toPoint());
-  pressed_ = false;
-  afterDoubleClick_ = false;
+  if (clicks) {
+    pressed_ = false;
+    afterDoubleClick_ = false;
+  }
   auto up = m->onMouseUp;
   run(up, button, shift, x, y);
   if (click && model_) {
@@ -176,16 +184,62 @@ int KeyForCode(char32_t code) {
 
 }  // namespace
 
+TextKeyRole RoleOfTextKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  // AltGr reaches Qt on X11 as the group switch, never as Alt (measured):
+  // the characters of a national keyboard's third level stay characters.
+  const Qt::KeyboardModifiers m = modifiers & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  if (m & (Qt::AltModifier | Qt::MetaModifier)) return TextKeyRole::NotForTheBox;
+  const bool shift = m & Qt::ShiftModifier;
+  if (m & Qt::ControlModifier) {
+    switch (key) {
+      case Qt::Key_C:  // copy
+      case Qt::Key_X:  // cut
+      case Qt::Key_V:  // paste
+      case Qt::Key_A:  // select all
+      case Qt::Key_Y:  // redo
+      case Qt::Key_Insert:  // copy
+        return shift ? TextKeyRole::NotForTheBox : TextKeyRole::Editing;
+      case Qt::Key_Z:  // undo, with Shift redo
+      case Qt::Key_Left:  // a word back or on, with Shift selecting
+      case Qt::Key_Right:
+        return TextKeyRole::Editing;
+      default:
+        return TextKeyRole::NotForTheBox;
+    }
+  }
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:  // with Shift: cut
+      return TextKeyRole::Editing;
+    case Qt::Key_Insert:  // with Shift: paste
+      return shift ? TextKeyRole::Editing : TextKeyRole::NotForTheBox;
+    case Qt::Key_Backspace:
+      return text.isEmpty() ? TextKeyRole::Editing : TextKeyRole::Typed;
+    default:
+      return text.isEmpty() ? TextKeyRole::NotForTheBox : TextKeyRole::Typed;
+  }
+}
+
 void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
-  const QString text = event->text();
-  // Keys without a character (arrows, Home, Delete) and Ctrl chords are
-  // editing commands, never characters for the filter.
+  switch (RoleOfTextKey(event->key(), event->modifiers(), event->text())) {
+    case TextKeyRole::NotForTheBox:
+      event->ignore();
+      return;
+    case TextKeyRole::Editing:
+      QLineEdit::keyPressEvent(event);
+      return;
+    case TextKeyRole::Typed:
+      break;
+  }
   TextBox* model = textBox();
-  if (!model || !model->onKeyPress || text.isEmpty() ||
-      (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_Delete) {
+  if (!model || !model->onKeyPress) {
     QLineEdit::keyPressEvent(event);
     return;
   }
+  const QString text = event->text();
   QString result;
   bool changed = false;
   for (char32_t code : text.toUcs4()) {
@@ -217,6 +271,15 @@ void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(&substitute);
   event->setAccepted(substitute.isAccepted());
 }
+
+void RunEditMenu(QLineEdit* edit, QContextMenuEvent* event) {
+  QPointer<QMenu> menu = edit->createStandardContextMenu();
+  if (!menu) return;
+  menu->exec(event->globalPos());
+  delete menu.data();  // null when the box went, and its menu with it
+}
+
+void TextBoxEdit::contextMenuEvent(QContextMenuEvent* event) { RunEditMenu(this, event); }
 
 void TextBoxEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
@@ -376,10 +439,50 @@ class ScrollBarBinding : public ControlBinding {
 
 // ---------------------------------------------------------------- combo box
 
+// The text part of a list: typing as in any box, but without the chords
+// that no text box of the program takes.
+class ListEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (RoleOfTextKey(event->key(), event->modifiers(), event->text()) ==
+        TextKeyRole::NotForTheBox) {
+      // Left to the list itself, which opens on Alt+Down.
+      event->ignore();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override { RunEditMenu(this, event); }
+};
+
+// An entry of an open list is picked with the left button only.
+class LeftButtonPicks : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+      default:
+        return false;
+    }
+  }
+};
+
 class ComboBoxBinding : public ControlBinding {
  public:
   ComboBoxBinding(ComboBox& m, QComboBox* combo) : ControlBinding(m, combo), combo_(combo) {
     combo->setEditable(true);
+    combo->setLineEdit(new ListEdit(combo));
+    QWidget* entries = combo->view()->viewport();
+    entries->installEventFilter(new LeftButtonPicks(entries));
     combo->setInsertPolicy(QComboBox::NoInsert);
     // The old lists completed nothing: what is typed stays as typed.
     combo->setCompleter(nullptr);
@@ -477,9 +580,17 @@ class ButtonBinding : public ControlBinding {
 
 class LabelBinding : public ControlBinding {
  public:
-  LabelBinding(Label& m, QLabel* label) : ControlBinding(m, label), label_(label) {
+  LabelBinding(Label& m, QLabel* label)
+      : ControlBinding(m, label), label_(label), accessKey_(new QShortcut(label)) {
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The rich text shows the access key but gives the label no mnemonic of
+    // its own. A shortcut of the label's is live only while the label is
+    // shown and enabled, as an access key was; a letter that several
+    // captions share takes the focus to each of them in turn.
+    accessKey_->setContext(Qt::WindowShortcut);
+    QObject::connect(accessKey_, &QShortcut::activated, this, [this] { passFocusOn(); });
+    QObject::connect(accessKey_, &QShortcut::activatedAmbiguously, this, [this] { passFocusOn(); });
   }
 
  protected:
@@ -488,6 +599,8 @@ class LabelBinding : public ControlBinding {
     auto* m = static_cast<Label*>(model_);
     QString text = AccessKeyRichText(m->caption());
     if (label_->text() != text) label_->setText(text);
+    const QKeySequence key = QKeySequence::mnemonic(ToQString(m->caption()));
+    if (accessKey_->key() != key) accessKey_->setKey(key);
     // A one-line caption never wraps: its second word would fall below the
     // box and out of sight.
     bool wrap = fit_.apply(label_, m->caption(), label_->size());
@@ -504,7 +617,21 @@ class LabelBinding : public ControlBinding {
   }
 
  private:
+  void passFocusOn() {
+    if (!model_) return;
+    for (Control* target : static_cast<Label*>(model_)->accessKeyTargets) {
+      auto* b = target ? dynamic_cast<ControlBinding*>(target->view) : nullptr;
+      QWidget* w = b ? b->widget() : nullptr;
+      if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        // As Tab would: a box it reaches has its text selected.
+        w->setFocus(Qt::ShortcutFocusReason);
+        return;
+      }
+    }
+  }
+
   QLabel* label_;
+  QShortcut* accessKey_;
   CaptionFit fit_;
 };
 

@@ -70,6 +70,22 @@ class ControlBinding : public QObject, public View {
   bool pressed_ = false, afterDoubleClick_ = false;
 };
 
+// What a key pressed in a text box is to the box.
+enum class TextKeyRole {
+  // A typed character: the box's key filter decides what reaches the text.
+  Typed,
+  // An editing command that every text box has: the caret and the
+  // selection, the clipboard, undo and redo.
+  Editing,
+  // Not the box's: access keys (every Alt chord), the line-editing chords
+  // of Unix desktops (Ctrl+U, Ctrl+K, Ctrl+D, Ctrl+Backspace, ...), Meta
+  // chords and function keys. The box leaves them alone.
+  NotForTheBox,
+};
+// Decided from the key and its modifiers, not from the window system's
+// keyboard scheme, so the boxes behave alike on every desktop.
+TextKeyRole RoleOfTextKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
 // A line edit that asks the text box's key filter about every typed
 // character before it reaches the text.
 class TextBoxEdit : public QLineEdit {
@@ -85,7 +101,14 @@ class TextBoxEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
+
+// The line edit's own menu of editing commands, kept until its command is
+// done: a paste runs the Change handler, which yields to the event loop,
+// and a menu that deleted itself on closing would be freed there under the
+// command still running.
+void RunEditMenu(QLineEdit* edit, QContextMenuEvent* event);
 
 // A check box whose user clicks go between unchecked and checked, also
 // from the grayed state that only code sets. It is painted as the layouts

@@ -2,7 +2,9 @@
 // typing and clicks, and the window-wide Enter and Esc keys.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -10,11 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <memory>
 
 #include "platform/Numeric.h"
 #include "tests/qt/QtTestSupport.h"
@@ -149,6 +156,277 @@ TEST_F(ControlViewTest, ChangeHandlerThatRewritesTheTextWhileTypingSettles) {
   EXPECT_EQ(edit->text(), "1.5");
   // "1", "1,", its rewrite "1.", "1.5".
   EXPECT_EQ(changes, 4);
+}
+
+// ---------------------------------------------------------------- chords
+
+using platform::qt::RoleOfTextKey;
+using platform::qt::TextKeyRole;
+
+struct Chord {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;  // as the X11 keyboard gives it
+  std::string name;
+};
+
+std::string Shown(TextKeyRole r) {
+  switch (r) {
+    case TextKeyRole::Typed: return "typed";
+    case TextKeyRole::Editing: return "editing";
+    case TextKeyRole::NotForTheBox: return "not for the box";
+  }
+  return "?";
+}
+
+TEST(TextKeyRoles, OnlyPlainCharactersAreTypedAndOnlyTheOldEditingChordsEdit) {
+  const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier,
+                              ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+                              altGr = Qt::GroupSwitchModifier, keypad = Qt::KeypadModifier;
+  struct Case {
+    Chord chord;
+    TextKeyRole role;
+  };
+  const Case cases[] = {
+      // Typed characters, also those of a national keyboard's AltGr level.
+      {{Qt::Key_5, none, "5", "5"}, TextKeyRole::Typed},
+      {{Qt::Key_5, keypad, "5", "keypad 5"}, TextKeyRole::Typed},
+      {{Qt::Key_U, shift, "U", "Shift+U"}, TextKeyRole::Typed},
+      {{Qt::Key_Backspace, none, "\b", "Backspace"}, TextKeyRole::Typed},
+      {{Qt::Key_Return, none, "\r", "Return"}, TextKeyRole::Typed},
+      {{Qt::Key_At, altGr, "@", "AltGr+Q (de)"}, TextKeyRole::Typed},
+      {{Qt::Key_Less, altGr, "<", "AltGr+, (cz)"}, TextKeyRole::Typed},
+      // Access keys, whatever character their letter has.
+      {{Qt::Key_D, alt, "d", "Alt+D"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_U, alt | shift, "U", "Alt+Shift+U"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_1, alt, "1", "Alt+1"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_7, ctrl | alt, "\x1f", "Ctrl+Alt+7"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_D, Qt::MetaModifier, "d", "Meta+D"}, TextKeyRole::NotForTheBox},
+      // The old box's editing commands.
+      {{Qt::Key_C, ctrl, "\x03", "Ctrl+C"}, TextKeyRole::Editing},
+      {{Qt::Key_Insert, ctrl, "", "Ctrl+Insert"}, TextKeyRole::Editing},
+      {{Qt::Key_X, ctrl, "\x18", "Ctrl+X"}, TextKeyRole::Editing},
+      {{Qt::Key_Delete, shift, "", "Shift+Delete"}, TextKeyRole::Editing},
+      {{Qt::Key_V, ctrl, "\x16", "Ctrl+V"}, TextKeyRole::Editing},
+      {{Qt::Key_Insert, shift, "", "Shift+Insert"}, TextKeyRole::Editing},
+      {{Qt::Key_A, ctrl, "\x01", "Ctrl+A"}, TextKeyRole::Editing},
+      {{Qt::Key_Z, ctrl, "\x1a", "Ctrl+Z"}, TextKeyRole::Editing},
+      {{Qt::Key_Z, ctrl | shift, "\x1a", "Ctrl+Shift+Z"}, TextKeyRole::Editing},
+      {{Qt::Key_Right, ctrl | shift, "", "Ctrl+Shift+Right"}, TextKeyRole::Editing},
+      {{Qt::Key_Home, shift, "", "Shift+Home"}, TextKeyRole::Editing},
+      {{Qt::Key_Delete, none, "\x7f", "Delete"}, TextKeyRole::Editing},
+      {{Qt::Key_End, keypad, "", "keypad End"}, TextKeyRole::Editing},
+      // The line-editing chords of Unix desktops and the Sun editing keys.
+      {{Qt::Key_U, ctrl, "\x15", "Ctrl+U"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_K, ctrl, "\x0b", "Ctrl+K"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_W, ctrl, "\x17", "Ctrl+W"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_D, ctrl, "\x04", "Ctrl+D"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_H, ctrl, "\b", "Ctrl+H"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_Backspace, ctrl, "\b", "Ctrl+Backspace"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_Delete, ctrl, "", "Ctrl+Delete"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_Insert, ctrl | shift, "", "Ctrl+Shift+Insert"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_V, ctrl | shift, "\x16", "Ctrl+Shift+V"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_F18, none, "", "F18"}, TextKeyRole::NotForTheBox},
+      {{Qt::Key_Insert, none, "", "Insert"}, TextKeyRole::NotForTheBox},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Shown(RoleOfTextKey(c.chord.key, c.chord.modifiers, QString::fromLatin1(c.chord.text))),
+              Shown(c.role))
+        << c.chord.name;
+  }
+}
+
+void Press(QWidget* w, const Chord& c) {
+  QTest::sendKeyEvent(QTest::Press, w, c.key, QString::fromLatin1(c.text), c.modifiers);
+  QTest::sendKeyEvent(QTest::Release, w, c.key, QString::fromLatin1(c.text), c.modifiers);
+}
+
+// Chords that a plain line edit turns into editing on this platform (under
+// X11 the Unix line-editing bindings too) leave a box's text as it was.
+TEST_F(ControlViewTest, ChordsThatTheOldBoxDidNotKnowLeaveTheTextAlone) {
+  ControlsForm f;
+  std::vector<int> asked;
+  int changes = 0;
+  f.box.onKeyPress = [&](int& key) { asked.push_back(key); };
+  f.box.onChange = [&] { ++changes; };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  QLineEdit plain(widgetOf(f.box)->window());
+  plain.setGeometry(300, 300, 100, 20);
+  plain.show();
+
+  const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
+                              alt = Qt::AltModifier;
+  const Chord chords[] = {
+      {Qt::Key_D, alt, "d", "Alt+D"},
+      {Qt::Key_U, alt | shift, "U", "Alt+Shift+U"},
+      {Qt::Key_1, alt, "1", "Alt+1"},
+      {Qt::Key_Backspace, alt, "\b", "Alt+Backspace"},
+      {Qt::Key_7, ctrl | alt, "7", "Ctrl+Alt+7"},
+      {Qt::Key_D, Qt::MetaModifier, "d", "Meta+D"},
+      {Qt::Key_U, ctrl, "\x15", "Ctrl+U"},
+      {Qt::Key_K, ctrl, "\x0b", "Ctrl+K"},
+      {Qt::Key_W, ctrl, "\x17", "Ctrl+W"},
+      {Qt::Key_D, ctrl, "\x04", "Ctrl+D"},
+      {Qt::Key_Backspace, ctrl, "\b", "Ctrl+Backspace"},
+      {Qt::Key_Backspace, ctrl | shift, "\b", "Ctrl+Shift+Backspace"},
+      {Qt::Key_Delete, ctrl, "", "Ctrl+Delete"},
+      {Qt::Key_Insert, ctrl | shift, "", "Ctrl+Shift+Insert"},
+      {Qt::Key_F14, Qt::NoModifier, "", "F14"},
+      {Qt::Key_F18, Qt::NoModifier, "", "F18"},
+  };
+  int plainChanged = 0;
+  for (const Chord& c : chords) {
+    QApplication::clipboard()->setText("9");
+    plain.setText("12.5");
+    plain.setFocus();
+    plain.setCursorPosition(2);
+    plain.insert("3");  // something to undo
+    Press(&plain, c);
+    if (plain.text() != "123.5") ++plainChanged;
+
+    f.box.setText("12.5");
+    edit->setFocus();
+    edit->setCursorPosition(2);
+    edit->insert("3");
+    asked.clear();
+    changes = 0;
+    Press(edit, c);
+    EXPECT_EQ(f.box.text(), "123.5") << c.name;
+    EXPECT_EQ(edit->text(), "123.5") << c.name;
+    EXPECT_EQ(changes, 0) << c.name;
+    EXPECT_TRUE(asked.empty()) << c.name;
+  }
+  // Alt chords type their letter into a plain line edit on every platform.
+  EXPECT_GE(plainChanged, 4);
+}
+
+TEST_F(ControlViewTest, ClipboardAndUndoWorkFromKeysAndMenuAndEveryPasteRunsChange) {
+  ControlsForm f;
+  std::vector<int> asked;
+  int changes = 0;
+  f.box.onKeyPress = [&](int& key) { asked.push_back(key); };
+  f.box.onChange = [&] { ++changes; };
+  f.box.setText("1.5");
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  changes = 0;
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->setText("");
+  const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+
+  // Select all and copy, in both spellings.
+  Press(edit, {Qt::Key_A, ctrl, "\x01", "Ctrl+A"});
+  Press(edit, {Qt::Key_C, ctrl, "\x03", "Ctrl+C"});
+  EXPECT_EQ(clipboard->text(), "1.5");
+  clipboard->setText("");
+  Press(edit, {Qt::Key_Insert, ctrl, "", "Ctrl+Insert"});
+  EXPECT_EQ(clipboard->text(), "1.5");
+  EXPECT_EQ(changes, 0);
+
+  // Pastes: the key filter never sees pasted text, the Change handler does.
+  Press(edit, {Qt::Key_End, Qt::NoModifier, "", "End"});
+  clipboard->setText("<2");
+  Press(edit, {Qt::Key_V, ctrl, "\x16", "Ctrl+V"});
+  EXPECT_EQ(f.box.text(), "1.5<2");
+  EXPECT_EQ(changes, 1);
+  clipboard->setText("<x");
+  Press(edit, {Qt::Key_Insert, shift, "", "Shift+Insert"});
+  EXPECT_EQ(f.box.text(), "1.5<2<x");
+  EXPECT_EQ(changes, 2);
+
+  // Cuts, in both spellings.
+  Press(edit, {Qt::Key_Home, shift, "", "Shift+Home"});
+  Press(edit, {Qt::Key_X, ctrl, "\x18", "Ctrl+X"});
+  EXPECT_EQ(clipboard->text(), "1.5<2<x");
+  EXPECT_EQ(f.box.text(), "");
+  EXPECT_EQ(changes, 3);
+  Press(edit, {Qt::Key_Z, ctrl, "\x1a", "Ctrl+Z"});
+  EXPECT_EQ(f.box.text(), "1.5<2<x");
+  EXPECT_EQ(changes, 4);
+  edit->setSelection(3, 4);
+  Press(edit, {Qt::Key_Delete, shift, "", "Shift+Delete"});
+  EXPECT_EQ(clipboard->text(), "<2<x");
+  EXPECT_EQ(f.box.text(), "1.5");
+  EXPECT_EQ(changes, 5);
+  EXPECT_TRUE(asked.empty());
+
+  // The context menu's Paste and Select All.
+  std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  auto action = [&](const QString& start) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->text().startsWith(start)) return a;
+    return nullptr;
+  };
+  ASSERT_NE(action("&Paste"), nullptr);
+  clipboard->setText("7");
+  action("&Paste")->trigger();
+  EXPECT_EQ(f.box.text(), "1.57");
+  EXPECT_EQ(changes, 6);
+  menu.reset(edit->createStandardContextMenu());
+  action("Select All")->trigger();
+  EXPECT_EQ(edit->selectedText(), "1.57");
+  EXPECT_EQ(edit->text().toStdString(), f.box.text());
+}
+
+// The program's Change handlers yield to the event loop, which may delete
+// what waits for deletion there; the menu whose Paste runs the handler must
+// still be there when the handler returns into it.
+TEST_F(ControlViewTest, APasteFromTheMenuRunsChangeWhileTheMenuStaysAlive) {
+  ControlsForm f;
+  QPointer<QMenu> menu;
+  std::vector<bool> menuAliveAfterYield;
+  f.box.onChange = [&] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menuAliveAfterYield.push_back(!menu.isNull());
+  };
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  edit->setFocus();
+  QApplication::clipboard()->setText("7");
+  bool picked = false;
+  QTimer::singleShot(0, [&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions()) {
+      if (!a->text().startsWith("&Paste")) continue;
+      picked = true;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+      return;
+    }
+  });
+  const QPoint at(5, 5);
+  QContextMenuEvent open(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+  QApplication::sendEvent(edit, &open);
+  QTest::qWait(20);
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(f.box.text(), "7");
+  EXPECT_EQ(menuAliveAfterYield, std::vector<bool>{true});
+}
+
+TEST_F(ControlViewTest, AListTakesTypingButNoChordThatNoBoxTakes) {
+  ControlsForm f;
+  for (const char* s : {"Dot", "Line", "Box"}) f.combo.addItem(s);
+  f.combo.setListIndex(1);
+  showWindow(f);
+  auto* combo = widgetOf<QComboBox>(f.combo);
+  QLineEdit* edit = combo->lineEdit();
+  edit->setFocus();
+  edit->end(false);
+  for (const Chord& c : {Chord{Qt::Key_X, Qt::AltModifier, "x", "Alt+X"},
+                         Chord{Qt::Key_U, Qt::ControlModifier, "\x15", "Ctrl+U"},
+                         Chord{Qt::Key_Backspace, Qt::ControlModifier, "\b", "Ctrl+Backspace"}}) {
+    Press(edit, c);
+    EXPECT_EQ(f.combo.text(), "Line") << c.name;
+    EXPECT_EQ(edit->text(), "Line") << c.name;
+  }
+  EXPECT_EQ(f.combo.listIndex(), 1);
+  // Alt+Down still opens the list.
+  Press(edit, {Qt::Key_Down, Qt::AltModifier, "", "Alt+Down"});
+  EXPECT_TRUE(combo->view()->isVisible());
+  combo->hidePopup();
 }
 
 TEST_F(ControlViewTest, ModelUpdatesLeaveTheCaretAlone) {
@@ -508,8 +786,8 @@ TEST_F(ControlViewTest, LabelClickAndDoubleClickArriveInTheOldOrder) {
   auto* label = widgetOf<QLabel>(f.label);
   ASSERT_NE(label, nullptr);
 
-  QTest::mouseClick(label, Qt::RightButton, Qt::ShiftModifier, QPoint(4, 3));
-  EXPECT_EQ(seen, (std::vector<std::string>{"down 2 1 60,45", "up", "click"}));
+  QTest::mouseClick(label, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 3));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 1 60,45", "up", "click"}));
 
   seen.clear();
   // Through the window system, which decides what a double-click delivers.
@@ -522,6 +800,92 @@ TEST_F(ControlViewTest, LabelClickAndDoubleClickArriveInTheOldOrder) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "down 1 0 60,45"), 1);
 
   EXPECT_EQ(formPresses, 0);  // a press on a caption is not a press on the window
+}
+
+// A Click (and a DblClick) is the left button's; the other buttons raise
+// only their MouseDown and MouseUp, on every kind of control.
+TEST_F(ControlViewTest, OnlyTheLeftButtonClicks) {
+  ControlsForm f;
+  std::vector<std::string> seen;
+  auto record = [&](Control& c) {
+    const std::string n = c.name();
+    c.onMouseDown = [&seen, n](int b, int, double, double) {
+      seen.push_back(n + " down " + std::to_string(b));
+    };
+    c.onMouseUp = [&seen, n](int b, int, double, double) {
+      seen.push_back(n + " up " + std::to_string(b));
+    };
+    c.onClick = [&seen, n] { seen.push_back(n + " click"); };
+    c.onDblClick = [&seen, n] { seen.push_back(n + " dblclick"); };
+  };
+  for (Control* c : std::initializer_list<Control*>{&f.label, &f.frame, &f.ok, &f.check})
+    record(*c);
+  showWindow(f);
+  QStyleOptionButton opt;
+  opt.initFrom(widgetOf(f.check));
+  const QPoint square =
+      widgetOf(f.check)->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, widgetOf(f.check)).center();
+  struct Target {
+    Control* control;
+    QPoint at;
+  };
+  const Target targets[] = {
+      {&f.label, QPoint(4, 3)}, {&f.frame, QPoint(30, 40)}, {&f.ok, QPoint(10, 6)}, {&f.check, square}};
+
+  for (const Target& t : targets) {
+    QWidget* w = widgetOf(*t.control);
+    QWindow* window = w->window()->windowHandle();
+    const QPoint at = w->mapTo(w->window(), t.at);
+    const std::string n = t.control->name();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+      const std::string b = button == Qt::RightButton ? "2" : "4";
+      seen.clear();
+      QTest::mouseClick(window, button, {}, at);
+      EXPECT_EQ(seen, (std::vector<std::string>{n + " down " + b, n + " up " + b})) << n;
+      // A double-click with it is two presses.
+      seen.clear();
+      QTest::mouseDClick(window, button, {}, at);
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), n + " down " + b), 2) << n << " " << b;
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), n + " click"), 0) << n << " " << b;
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), n + " dblclick"), 0) << n << " " << b;
+    }
+    EXPECT_EQ(f.check.value(), 0);
+    seen.clear();
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(seen, (std::vector<std::string>{n + " down 1", n + " up 1", n + " click"})) << n;
+  }
+  EXPECT_EQ(f.check.value(), 1);
+
+  // Labels and frames take the left button's double-click as theirs.
+  for (Control* c : std::initializer_list<Control*>{&f.label, &f.frame}) {
+    QWidget* w = widgetOf(*c);
+    seen.clear();
+    QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                       w->mapTo(w->window(), QPoint(4, 3)));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), c->name() + " click"), 1) << c->name();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), c->name() + " dblclick"), 1) << c->name();
+  }
+}
+
+TEST_F(ControlViewTest, AnOpenListIsPickedFromWithTheLeftButtonOnly) {
+  ControlsForm f;
+  for (const char* s : {"Dot", "Line", "Box"}) f.combo.addItem(s);
+  f.combo.setListIndex(0);
+  int clicks = 0;
+  f.combo.onClick = [&] { ++clicks; };
+  showWindow(f);
+  auto* combo = widgetOf<QComboBox>(f.combo);
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  const QPoint box = view->visualRect(view->model()->index(2, 0)).center();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+    QTest::mouseClick(view->viewport(), button, {}, box);
+  EXPECT_EQ(f.combo.listIndex(), 0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(view->isVisible());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
+  EXPECT_EQ(f.combo.listIndex(), 2);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlViewTest, PressesOnControlsNeverReachTheWindow) {
@@ -554,6 +918,72 @@ TEST_F(ControlViewTest, LabelShowsItsAccessKeyAndLooks) {
   f.label.setBackColor(0x00ff00);
   EXPECT_TRUE(label->autoFillBackground());
   EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+TEST_F(ControlViewTest, ACaptionsAccessKeyPassesTheFocusOnAndRunsNothingOfTheLabel) {
+  ControlsForm f;
+  platform::TextBox hidden{f, "hidden"};
+  hidden.move(600, 4000, 1500, 300);
+  hidden.setVisible(false);
+  int labelEvents = 0;
+  f.label.onClick = f.label.onDblClick = [&] { ++labelEvents; };
+  f.label.onMouseDown = f.label.onMouseUp = [&](int, int, double, double) { ++labelEvents; };
+  std::vector<int> asked;
+  f.box.onKeyPress = [&](int& key) { asked.push_back(key); };
+  f.label.accessKeyTargets = {&hidden, &f.box};
+  f.box.setText("2.5");
+  showWindow(f);
+  auto* edit = widgetOf<QLineEdit>(f.box);
+  QWidget* combo = widgetOf(f.combo);
+  combo->setFocus();
+  ASSERT_TRUE(combo->hasFocus());
+
+  // "Ra&dius:": the hidden box cannot take the focus, the next one can.
+  QTest::keyClick(combo, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->selectedText(), "2.5");  // as when tabbed to
+  EXPECT_EQ(f.box.text(), "2.5");
+  EXPECT_EQ(labelEvents, 0);
+  // Pressed again where the focus now is, it is no character for the box.
+  QTest::keyClick(edit, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(f.box.text(), "2.5");
+  EXPECT_TRUE(asked.empty());
+
+  // A disabled caption has no access key; a new caption brings its own.
+  combo->setFocus();
+  f.label.setEnabled(false);
+  QTest::keyClick(combo, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(combo->hasFocus());
+  f.label.setEnabled(true);
+  f.label.setCaption("&Amplitude:");
+  QTest::keyClick(combo, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(combo->hasFocus());
+  QTest::keyClick(combo, Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(labelEvents, 0);
+}
+
+TEST_F(ControlViewTest, CaptionsThatShareALetterTakeTheFocusInTurn) {
+  ControlsForm f;
+  platform::Label second{f, "second"};
+  second.move(600, 3600, 1500, 300);
+  second.setCaption("Ra&dius Y:");
+  f.label.accessKeyTargets = {&f.box};
+  second.accessKeyTargets = {&f.combo};
+  showWindow(f);
+  QWidget* start = widgetOf(f.ok);
+  start->setFocus();
+  std::vector<QWidget*> focused;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    focused.push_back(QApplication::focusWidget());
+  }
+  QWidget* box = widgetOf(f.box);
+  QWidget* combo = widgetOf(f.combo);
+  EXPECT_NE(focused[0], focused[1]);
+  EXPECT_EQ(focused[0], focused[2]);
+  for (QWidget* w : focused) EXPECT_TRUE(w == box || w == combo);
 }
 
 // ---------------------------------------------------------------- common properties
