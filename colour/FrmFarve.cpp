@@ -123,6 +123,7 @@ void FrmFarve::LayOut() {
                    double controlTop, double controlHeight) {
       label.setCaption(caption);
       label.move(f.left + LabelLeft, f.top + labelTop, LabelWidth, LabelHeight);
+      label.accessKeyTargets = {&control};
       control.move(f.left + ControlLeft, f.top + controlTop, ControlWidth, controlHeight);
     };
     row(c.lblMinimum, "Mi&nimum", MinimumTop, c.scrMinimum, MinimumTop, ScrollHeight);

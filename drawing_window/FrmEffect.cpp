@@ -70,6 +70,7 @@ FrmEffect::FrmEffect() : platform::Form("frmEffect") {
 
   Label1.setCaption("&Effect:");
   Label1.move(120, 180, 615, 255);
+  Label1.accessKeyTargets = {&cboEffect};
   cboEffect.move(660, 120, 2115, 315);
   Label2.setCaption("X =");
   Label2.move(120, 600, 615, 195);

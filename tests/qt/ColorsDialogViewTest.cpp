@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <memory>
+#include <set>
 
 #include "app/Module1.h"
 #include "colour/FrmFarve.h"
@@ -87,4 +88,28 @@ TEST_F(ColorsDialogViewTest, ClosingFromItsOwnButtonOrCloseBoxLetsTheWindowGo) {
 }
 
 }  // namespace
+// "&Effect" stands in each channel's frame: its access key takes the focus
+// to that channel's list, one channel after the other, and empties nothing.
+TEST_F(ColorsDialogViewTest, TheEffectCaptionsAccessKeyVisitsEachChannelsList) {
+  FrmFarve& d = Open();
+  auto* w = static_cast<FormWindow*>(d.view);
+  QWidget* ok = w->widgetFor(d.cmdColorOK);
+  ASSERT_NE(ok, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ok->setFocus();
+  ASSERT_TRUE(ok->hasFocus());
+  const std::set<QWidget*> lists = {w->widgetFor(d.cboRedEffect), w->widgetFor(d.cboGreenEffect),
+                                    w->widgetFor(d.cboBlueEffect)};
+  std::set<QWidget*> visited;
+  for (int press = 0; press < 3; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QWidget* now = QApplication::focusWidget();
+    while (now && !lists.count(now)) now = now->parentWidget();
+    ASSERT_NE(now, nullptr) << "press " << press;
+    visited.insert(now);
+  }
+  EXPECT_EQ(visited, lists);
+}
+
 }  // namespace cyclo_test

@@ -115,5 +115,24 @@ TEST_F(EffectDialogViewTest, EnterIsOkAndEscIsCancel) {
   EXPECT_FLOAT_EQ(TwistSettings.TwistXFac1, 7.0f);
 }
 
+TEST_F(EffectDialogViewTest, TheEffectCaptionsAccessKeyFocusesTheEffectList) {
+  QPointer<platform::qt::FormWindow> window = open();
+  ASSERT_TRUE(window);
+  FrmEffect* dialog = FrmEffect::Current();
+  QWidget* ok = window->widgetFor(dialog->cmdOK);
+  QWidget* list = window->widgetFor(dialog->cboEffect);
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(list, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ok->setFocus();
+  ASSERT_TRUE(ok->hasFocus());
+  QTest::keyClick(ok, Qt::Key_E, Qt::AltModifier);
+  QWidget* now = QApplication::focusWidget();
+  while (now && now != list) now = now->parentWidget();
+  EXPECT_EQ(now, list);
+  EXPECT_NE(FrmEffect::Current(), nullptr);  // the chord pressed no button
+}
+
 }  // namespace
 }  // namespace cyclo_test
