@@ -21,6 +21,7 @@
 #include "panel/FrmIndstil.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
+#include "tests/EmptyProgramFolder.h"
 
 namespace drawtest {
 
@@ -45,6 +46,7 @@ struct Message {
 
 class ScriptedServices : public platform::Services {
  public:
+  std::string appPath() override { return EmptyProgramFolder(); }
   void yield() override {
     ++yields;
     ++yieldDepth;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "tests/EmptyProgramFolder.h"
 
 class ScriptedServices : public platform::Services {
  public:
@@ -32,6 +33,7 @@ class ScriptedServices : public platform::Services {
     if (buttons == platform::YesNo) return answerYes ? platform::ResultYes : platform::ResultNo;
     return platform::ResultOk;
   }
+  std::string appPath() override { return EmptyProgramFolder(); }
   double screenWidth() override { return screenW; }
   double screenHeight() override { return screenH; }
 

@@ -15,6 +15,7 @@
 #include "platform/qt/ControlViews.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/QtServices.h"
+#include "tests/EmptyProgramFolder.h"
 
 namespace cyclo_test {
 
@@ -22,6 +23,7 @@ class RecordingServices : public platform::qt::QtServices {
  public:
   std::vector<std::string> messages, titles;
   int answer = platform::ResultOk;
+  std::string appPath() override { return EmptyProgramFolder(); }
   int msgBox(const std::string& prompt, int, const std::string& title) override {
     messages.push_back(prompt);
     titles.push_back(title);
