@@ -3,7 +3,9 @@
 //
 // Every numbered step is guarded on its own: a failing step keeps the value
 // it would have set and the run goes on, so one overflowing coordinate drops
-// one point instead of the figure.
+// one point instead of the figure. The steps of a point record their
+// failures (vb::Step) instead of throwing them: in some figures most points
+// fail, and a throw costs many times what the point does.
 #include <cmath>
 #include <cstdlib>
 
@@ -78,11 +80,11 @@ void AutorunColourChanges() {
 
 // 1 - (|i| / 6283200 * StepMultiplier * (1 - spiral) / |radius|), the
 // bracket scaled by the preview radius in a preview.
-double SpiralFactor(double absI, double spiral, double radius, bool preview) {
+double SpiralFactor(double absI, double spiral, double radius, bool preview, vb::Fault& f) {
   const FigureParametersRecord& F = FigureParameters;
-  double bracket = vb::Div(absI / 6283200.0 * F.StepMultiplier * (1.0 - spiral), std::fabs(radius));
+  double bracket = vb::Div(absI / 6283200.0 * F.StepMultiplier * (1.0 - spiral), std::fabs(radius), f);
   if (preview) bracket *= PreviewSettings.PreviewRadius;
-  return vb::Checked(1.0 - bracket);
+  return vb::Checked(1.0 - bracket, f);
 }
 
 struct TermInputs {
@@ -96,25 +98,29 @@ struct TermInputs {
 
 // One term of the curve: cos for X, sin for Y.
 template <double (*Trig)(double)>
-Single CurveTerm(Long i, const TermInputs& in) {
-  double u = vb::Div(static_cast<double>(i), in.penStyleValue);
+Single CurveTerm(Long i, const TermInputs& in, vb::Fault& f) {
+  double u = vb::Div(static_cast<double>(i), in.penStyleValue, f);
   double t = u / 1000.0;
   double a, b;
   if (in.altSpiral) {
-    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor));
+    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor, f));
     a = in.rotationFactor * (t * in.spiralFactor + in.rotationPhase);
-    b = in.stretchFactor * (vb::Div(u, in.frequencyCoef) * m + in.stretchPhase);
+    b = in.stretchFactor * (vb::Div(u, in.frequencyCoef, f) * m + in.stretchPhase);
   } else {
     a = in.rotationFactor * (t + in.rotationPhase);
-    b = in.stretchFactor * (in.stretchPhase + vb::Div(u, in.frequencyCoef));
+    b = in.stretchFactor * (in.stretchPhase + vb::Div(u, in.frequencyCoef, f));
   }
-  Single c1 = vb::CSng(Trig(vb::Checked(a)));
-  Single c2 = vb::CSng(in.innerAmplitude * Trig(vb::Checked(b)));
-  Single p1 = SignedPower(c1, in.power1);
-  Single p2 = SignedPower(c2, in.power2);
-  double s = in.altSpiral ? static_cast<double>(vb::CSng(in.spiralFactor)) : in.spiralFactor;
-  if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s);
-  return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s);
+  vb::Checked(a, f);
+  vb::Checked(b, f);
+  // A term that has failed is thrown away: its angles go no further.
+  if (f) return 0;
+  Single c1 = vb::CSng(Trig(a), f);
+  Single c2 = vb::CSng(in.innerAmplitude * Trig(b), f);
+  Single p1 = SignedPower(c1, in.power1, f);
+  Single p2 = SignedPower(c2, in.power2, f);
+  double s = in.altSpiral ? static_cast<double>(vb::CSng(in.spiralFactor, f)) : in.spiralFactor;
+  if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s, f);
+  return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s, f);
 }
 
 double Cos(double v) { return std::cos(v); }
@@ -257,81 +263,94 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
         }
       }
 
-      if (F.SpiralFixedX != 1.0)
-        Try([&] { E.SpiralFactorX = SpiralFactor(absI, F.SpiralFixedX, F.RadiusX, IsPreview); });
-      if (F.SpiralFixedY != 1.0)
-        Try([&] { E.SpiralFactorY = SpiralFactor(absI, F.SpiralFixedY, F.RadiusY, IsPreview); });
-      if (F.SpiralMoveX != 1.0)
-        Try([&] { E.SpiralMoveFactorX = SpiralFactor(absI, F.SpiralMoveX, F.RadiusX, IsPreview); });
-      if (F.SpiralMoveY != 1.0)
-        Try([&] { E.SpiralMoveFactorY = SpiralFactor(absI, F.SpiralMoveY, F.RadiusY, IsPreview); });
+      auto spiralStep = [&](double& factor, double spiral, double radius) {
+        if (spiral != 1.0)
+          vb::Step(factor, [&](vb::Fault& f) { return SpiralFactor(absI, spiral, radius, IsPreview, f); });
+      };
+      spiralStep(E.SpiralFactorX, F.SpiralFixedX, F.RadiusX);
+      spiralStep(E.SpiralFactorY, F.SpiralFixedY, F.RadiusY);
+      spiralStep(E.SpiralMoveFactorX, F.SpiralMoveX, F.RadiusX);
+      spiralStep(E.SpiralMoveFactorY, F.SpiralMoveY, F.RadiusY);
 
-      Try([&] {
-        run.CurveX = CurveTerm<Cos>(
+      vb::Step(run.CurveX, [&](vb::Fault& f) {
+        return CurveTerm<Cos>(
             i, {PenSettings.PenStyleValueX, F.RotationFactorX, F.RotationPhaseX, F.StretchFactorX,
                 F.StretchPhaseX, F.FrequencyCoefX, run.InnerAmplitudeX, run.OuterAmplitudeX, F.Power1X,
-                F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX});
+                F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX},
+            f);
       });
-      Try([&] {
-        run.CurveY = CurveTerm<Sin>(
+      vb::Step(run.CurveY, [&](vb::Fault& f) {
+        return CurveTerm<Sin>(
             i, {PenSettings.PenStyleValueY, F.RotationFactorY, F.RotationPhaseY, F.StretchFactorY,
                 F.StretchPhaseY, F.FrequencyCoefY, run.InnerAmplitudeY, run.OuterAmplitudeY, F.Power1Y,
-                F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY});
+                F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY},
+            f);
       });
 
       if (F.CycloX != 0 || F.CycloY != 0) {
         const double g = double(i) / run.CurvePeriod * F.Times * F.StepMultiplier * vb::Sgn(F.StepSize) * 6.2832;
         if (F.CycloX != 0)
-          Try([&] { run.CurveX = vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(std::cos(g)), F.CycloPowerX)); });
+          vb::Step(run.CurveX, [&](vb::Fault& f) {
+            return vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(std::cos(g), f), F.CycloPowerX, f), f);
+          });
         if (F.CycloY != 0)
-          Try([&] { run.CurveY = vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(std::sin(g)), F.CycloPowerY)); });
+          vb::Step(run.CurveY, [&](vb::Fault& f) {
+            return vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(std::sin(g), f), F.CycloPowerY, f), f);
+          });
       }
 
       TwistPoint(TwistSettings, run.CurveX, run.CurveY);
 
       {
         const Single X0 = run.CurveX;
-        if (F.CombineX != 0) Try([&] { run.CurveX = vb::CSng(run.CurveX - run.CurveY * F.CombineX); });
-        if (F.CombineY != 0) Try([&] { run.CurveY = vb::CSng(run.CurveY - F.CombineY * X0); });
+        if (F.CombineX != 0)
+          vb::Step(run.CurveX, [&](vb::Fault& f) { return vb::CSng(run.CurveX - run.CurveY * F.CombineX, f); });
+        if (F.CombineY != 0)
+          vb::Step(run.CurveY, [&](vb::Fault& f) { return vb::CSng(run.CurveY - F.CombineY * X0, f); });
       }
 
       if (run.YMirror) run.CurveX = -run.CurveX;
       if (run.XMirror) run.CurveY = -run.CurveY;
 
-      Try([&] {
-        run.WindowX = vb::Checked((run.CurveX + F.AmplitudeShiftX) * E.SpiralMoveFactorX * std::fabs(F.RadiusX) *
-                                      F.ScaleX + F.OffsetTwipsX + DrawingLayout.DrawOffsetX);
+      vb::Step(run.WindowX, [&](vb::Fault& f) {
+        return vb::Checked((run.CurveX + F.AmplitudeShiftX) * E.SpiralMoveFactorX * std::fabs(F.RadiusX) *
+                               F.ScaleX + F.OffsetTwipsX + DrawingLayout.DrawOffsetX,
+                           f);
       });
-      Try([&] {
-        run.WindowY = vb::Checked((double(run.CurveY) + F.AmplitudeShiftY) * E.SpiralMoveFactorY *
-                                      std::fabs(F.RadiusY) * F.ScaleY + F.OffsetTwipsY + DrawingLayout.DrawOffsetY);
+      vb::Step(run.WindowY, [&](vb::Fault& f) {
+        return vb::Checked((double(run.CurveY) + F.AmplitudeShiftY) * E.SpiralMoveFactorY *
+                               std::fabs(F.RadiusY) * F.ScaleY + F.OffsetTwipsY + DrawingLayout.DrawOffsetY,
+                           f);
       });
 
       if (IsPreview) {
         window.SætFarve(run.CurveX, run.CurveY);
       } else {
-        Try([&] {
-          Single cx = vb::CSng(vb::Div(run.WindowX, window.width()) * 2 - 1);
-          Single cy = vb::CSng(vb::Div(run.WindowY, window.height()) * 2 - 1);
-          window.SætFarve(cx, cy);
-        });
+        vb::Fault f;
+        const Single cx = vb::CSng(vb::Div(run.WindowX, window.width(), f) * 2 - 1, f);
+        const Single cy = vb::CSng(vb::Div(run.WindowY, window.height(), f) * 2 - 1, f);
+        if (!f) window.SætFarve(cx, cy);
       }
 
-      Try([&] {
-        Integer PX = vb::CInt(run.WindowX), PY = vb::CInt(run.WindowY);
-        if (run.QuadrantFilterOn) {
-          const Single x = run.CurveX, y = run.CurveY;
-          bool shown = (x < 0 && y < 0 && Q.HideQuadrantTopLeft == 0) ||
-                       (x > 0 && y < 0 && Q.HideQuadrantTopRight == 0) ||
-                       (x < 0 && y > 0 && Q.HideQuadrantBottomLeft == 0) ||
-                       (x > 0 && y > 0 && Q.HideQuadrantBottomRight == 0);
-          if (!shown) return;
-        }
-        if (sink)
-          sink->plot(PX, PY, DrawingColors.CurrentColor);
-        else
-          window.CycloPSet(PX, PY, DrawingColors.CurrentColor);
-      });
+      // The plot call takes 16-bit coordinates: a point beyond them is
+      // dropped. The plotter's own failures are thrown; they are rare.
+      vb::Fault beyond16Bits;
+      const Integer PX = vb::CInt(run.WindowX, beyond16Bits), PY = vb::CInt(run.WindowY, beyond16Bits);
+      bool shown = !beyond16Bits;
+      if (shown && run.QuadrantFilterOn) {
+        const Single x = run.CurveX, y = run.CurveY;
+        shown = (x < 0 && y < 0 && Q.HideQuadrantTopLeft == 0) || (x > 0 && y < 0 && Q.HideQuadrantTopRight == 0) ||
+                (x < 0 && y > 0 && Q.HideQuadrantBottomLeft == 0) ||
+                (x > 0 && y > 0 && Q.HideQuadrantBottomRight == 0);
+      }
+      if (shown) {
+        Try([&] {
+          if (sink)
+            sink->plot(PX, PY, DrawingColors.CurrentColor);
+          else
+            window.CycloPSet(PX, PY, DrawingColors.CurrentColor);
+        });
+      }
 
       Long next;
       if (__builtin_add_overflow(i, Increment, &next)) break;
