@@ -6,7 +6,9 @@
 // one point instead of the figure. The steps of a point record their
 // failures (vb::Step) instead of throwing them: in some figures most points
 // fail, and a throw costs many times what the point does.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/Module1.h"
@@ -96,35 +98,76 @@ struct TermInputs {
   bool altSpiral, propeller;
 };
 
-// One term of the curve: cos for X, sin for Y.
-template <double (*Trig)(double)>
-Single CurveTerm(Long i, const TermInputs& in, vb::Fault& f) {
-  double u = vb::Div(static_cast<double>(i), in.penStyleValue, f);
-  double t = u / 1000.0;
-  double a, b;
+// The times of a term's two angles: t = i / PenStyleValue / 1000 and
+// uf = i / PenStyleValue / FrequencyCoef.
+struct TermTimes {
+  double t = 0, uf = 0;
+  vb::Fault fault;
+};
+
+TermTimes TimesOf(Long i, const TermInputs& in) {
+  TermTimes r;
+  // i / 1 is i: the start-up pen style value needs no division.
+  const double u = in.penStyleValue == 1 ? static_cast<double>(i)
+                                         : vb::Div(static_cast<double>(i), in.penStyleValue, r.fault);
+  r.t = u / 1000.0;
+  r.uf = vb::Div(u, in.frequencyCoef, r.fault);
+  return r;
+}
+
+bool SameNumber(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Whether the two terms divide the same numbers, and so share the quotients.
+bool SameDivisions(const TermInputs& x, const TermInputs& y) {
+  return x.penStyleValue == y.penStyleValue && SameNumber(x.frequencyCoef, y.frequencyCoef);
+}
+
+// The first angle a and the second angle b of a term.
+struct TermAngles {
+  double a = 0, b = 0;
+  vb::Fault fault;
+};
+
+TermAngles AnglesOf(const TermInputs& in, const TermTimes& time) {
+  TermAngles r;
+  r.fault = time.fault;
   if (in.altSpiral) {
-    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor, f));
-    a = in.rotationFactor * (t * in.spiralFactor + in.rotationPhase);
-    b = in.stretchFactor * (vb::Div(u, in.frequencyCoef, f) * m + in.stretchPhase);
+    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor, r.fault));
+    r.a = in.rotationFactor * (time.t * in.spiralFactor + in.rotationPhase);
+    r.b = in.stretchFactor * (time.uf * m + in.stretchPhase);
   } else {
-    a = in.rotationFactor * (t + in.rotationPhase);
-    b = in.stretchFactor * (in.stretchPhase + vb::Div(u, in.frequencyCoef, f));
+    r.a = in.rotationFactor * (time.t + in.rotationPhase);
+    r.b = in.stretchFactor * (in.stretchPhase + time.uf);
   }
-  vb::Checked(a, f);
-  vb::Checked(b, f);
+  vb::Checked(r.a, r.fault);
+  vb::Checked(r.b, r.fault);
   // A term that has failed is thrown away: its angles go no further.
-  if (f) return 0;
-  Single c1 = vb::CSng(Trig(a), f);
-  Single c2 = vb::CSng(in.innerAmplitude * Trig(b), f);
+  if (r.fault) r.a = r.b = 0;
+  return r;
+}
+
+// cos p and sin q. Where p and q are the same number, as the X and Y angles
+// of most figures are, one sincos gives both, bit for bit what cos and sin
+// give.
+void CosSin(double p, double q, double& c, double& s) {
+  if (SameNumber(p, q)) {
+    sincos(p, &s, &c);
+  } else {
+    c = std::cos(p);
+    s = std::sin(q);
+  }
+}
+
+// The value of a term from the cosines (X) or the sines (Y) of its angles.
+Single TermValue(const TermInputs& in, double trigA, double trigB, vb::Fault& f) {
+  Single c1 = vb::CSng(trigA, f);
+  Single c2 = vb::CSng(in.innerAmplitude * trigB, f);
   Single p1 = SignedPower(c1, in.power1, f);
   Single p2 = SignedPower(c2, in.power2, f);
   double s = in.altSpiral ? static_cast<double>(vb::CSng(in.spiralFactor, f)) : in.spiralFactor;
   if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s, f);
   return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s, f);
 }
-
-double Cos(double v) { return std::cos(v); }
-double Sin(double v) { return std::sin(v); }
 
 void AutorunPause() {
   Long n;
@@ -272,30 +315,35 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
       spiralStep(E.SpiralMoveFactorX, F.SpiralMoveX, F.RadiusX);
       spiralStep(E.SpiralMoveFactorY, F.SpiralMoveY, F.RadiusY);
 
-      vb::Step(run.CurveX, [&](vb::Fault& f) {
-        return CurveTerm<Cos>(
-            i, {PenSettings.PenStyleValueX, F.RotationFactorX, F.RotationPhaseX, F.StretchFactorX,
-                F.StretchPhaseX, F.FrequencyCoefX, run.InnerAmplitudeX, run.OuterAmplitudeX, F.Power1X,
-                F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX},
-            f);
-      });
-      vb::Step(run.CurveY, [&](vb::Fault& f) {
-        return CurveTerm<Sin>(
-            i, {PenSettings.PenStyleValueY, F.RotationFactorY, F.RotationPhaseY, F.StretchFactorY,
-                F.StretchPhaseY, F.FrequencyCoefY, run.InnerAmplitudeY, run.OuterAmplitudeY, F.Power1Y,
-                F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY},
-            f);
-      });
+      // The X term with cosines, the Y term with sines. Where both divide the
+      // same numbers they share the quotients, and where their angles are the
+      // same one sincos serves both.
+      const TermInputs X{PenSettings.PenStyleValueX, F.RotationFactorX, F.RotationPhaseX, F.StretchFactorX,
+                         F.StretchPhaseX, F.FrequencyCoefX, run.InnerAmplitudeX, run.OuterAmplitudeX, F.Power1X,
+                         F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX};
+      const TermInputs Y{PenSettings.PenStyleValueY, F.RotationFactorY, F.RotationPhaseY, F.StretchFactorY,
+                         F.StretchPhaseY, F.FrequencyCoefY, run.InnerAmplitudeY, run.OuterAmplitudeY, F.Power1Y,
+                         F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY};
+      const TermTimes timeX = TimesOf(i, X);
+      const TermTimes timeY = SameDivisions(X, Y) ? timeX : TimesOf(i, Y);
+      const TermAngles angleX = AnglesOf(X, timeX), angleY = AnglesOf(Y, timeY);
+      double cosA, sinA, cosB, sinB;
+      CosSin(angleX.a, angleY.a, cosA, sinA);
+      CosSin(angleX.b, angleY.b, cosB, sinB);
+      if (!angleX.fault) vb::Step(run.CurveX, [&](vb::Fault& f) { return TermValue(X, cosA, cosB, f); });
+      if (!angleY.fault) vb::Step(run.CurveY, [&](vb::Fault& f) { return TermValue(Y, sinA, sinB, f); });
 
       if (F.CycloX != 0 || F.CycloY != 0) {
         const double g = double(i) / run.CurvePeriod * F.Times * F.StepMultiplier * vb::Sgn(F.StepSize) * 6.2832;
+        double cosG, sinG;
+        CosSin(g, g, cosG, sinG);
         if (F.CycloX != 0)
           vb::Step(run.CurveX, [&](vb::Fault& f) {
-            return vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(std::cos(g), f), F.CycloPowerX, f), f);
+            return vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(cosG, f), F.CycloPowerX, f), f);
           });
         if (F.CycloY != 0)
           vb::Step(run.CurveY, [&](vb::Fault& f) {
-            return vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(std::sin(g), f), F.CycloPowerY, f), f);
+            return vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(sinG, f), F.CycloPowerY, f), f);
           });
       }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -104,6 +105,38 @@ TEST(Fault, AStepCommitsOnlyWithoutAFailure) {
   EXPECT_EQ(target, 7);
   EXPECT_TRUE(vb::Step(target, [](vb::Fault& f) { return vb::Div(1, 4, f); }));
   EXPECT_EQ(target, 0.25);
+}
+
+// The curve engine takes the cosine of an X angle and the sine of a Y angle
+// from one sincos when the two angles are the same number: that is exact
+// only if the library's sincos gives the bits of its cos and sin.
+TEST(SinCos, GivesTheBitsOfCosAndSin) {
+  std::vector<double> angles;
+  // The angles of the start-up figure, t and u / FrequencyCoef.
+  for (int i = 0; i <= 6283200; i += 100) {
+    angles.push_back(i / 1000.0);
+    angles.push_back(i / -500.0);
+  }
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int k = 0; k < 300000; ++k) angles.push_back(unit(random) * 2e4);
+  for (int k = 0; k < 100000; ++k) angles.push_back(unit(random) * 1e8);
+  for (int k = 0; k < 100000; ++k) angles.push_back(std::ldexp(unit(random), static_cast<int>(random() % 1100) - 60));
+  angles.insert(angles.end(), {0.0, -0.0, 1e-310, -1e-310, 1e308, -1e308, 7e15, 3.14159265358979312});
+  // Through pointers the compiler cannot see through: it would otherwise
+  // turn a cos and a sin of the same number into one sincos itself.
+  double (*volatile cosOf)(double) = ::cos;
+  double (*volatile sinOf)(double) = ::sin;
+  int differences = 0;
+  for (double a : angles) {
+    double s, c;
+    sincos(a, &s, &c);
+    const double cosA = cosOf(a), sinA = sinOf(a);
+    if (std::memcmp(&s, &sinA, sizeof s) != 0 || std::memcmp(&c, &cosA, sizeof c) != 0) {
+      if (++differences <= 5) ADD_FAILURE() << std::hexfloat << a;
+    }
+  }
+  EXPECT_EQ(differences, 0) << "of " << angles.size();
 }
 
 }  // namespace
