@@ -290,6 +290,10 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
     Long& i = E.CurveStepIndex;
     i = 0;
     const QuadrantSwitchesRecord& Q = QuadrantSwitches;
+    // The colour settings change only in event handlers, so between two
+    // services of the event loop the colour function's plan stands.
+    ColourPlan colours;
+    PlanColours(colours);
     while (Increment >= 0 ? i <= End : i >= End) {
       const double absI = std::fabs(static_cast<double>(i));
 
@@ -300,6 +304,7 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
           P.VisProgress(X);
         });
         sys.yield();
+        PlanColours(colours);
         if (DrawingRunState.StopRequest == 1) {
           DrawingRunState.StopRequest = 0;
           break;
@@ -371,14 +376,18 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
                            f);
       });
 
+      // The colour function, as SætFarve; the failure message lets the
+      // user change the colours, and the next point takes them.
+      bool messageShown = false;
       if (IsPreview) {
-        window.SætFarve(run.CurveX, run.CurveY);
+        messageShown = SetColour(colours, run.CurveX, run.CurveY);
       } else {
         vb::Fault f;
         const Single cx = vb::CSng(vb::Div(run.WindowX, window.width(), f) * 2 - 1, f);
         const Single cy = vb::CSng(vb::Div(run.WindowY, window.height(), f) * 2 - 1, f);
-        if (!f) window.SætFarve(cx, cy);
+        if (!f) messageShown = SetColour(colours, cx, cy);
       }
+      if (messageShown) PlanColours(colours);
 
       // The plot call takes 16-bit coordinates: a point beyond them is
       // dropped. The plotter's own failures are thrown; they are rare.
