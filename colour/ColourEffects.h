@@ -42,18 +42,29 @@ void EvaluateColourEffect(const ColorChannelSettings& c, Single cx, Single cy, L
 struct ColourPlan {
   ColorSettingsRecord settings;
   ColourChannelPlan red, green, blue;
-  // No channel looks at the position (each is "Self-colored" without
-  // jitter): the colour was worked out once, here.
-  bool constant = false;
-  Long constantColour = 0;
+  // The colour does not depend on the position: a preview in the frame
+  // colour, or no channel that looks at the position (each "Self-colored"
+  // without jitter). It was worked out once, here.
+  bool fixed = false;
+  Long fixedColour = 0;
 };
 
+// Plans from ColorSettings, PreviewSettings, DrawingRunState and the frame
+// colour as they stand.
 void PlanColours(ColourPlan& plan);
+
+// The colour of a position whose colour is not fixed; returns what
+// SetColour does.
+bool SetChannelColours(const ColourPlan& plan, Single x, Single y);
 
 // SætFarve on a plan: CurrentColor becomes the colour of (x, y). Returns
 // true when it showed the failure message, during which the settings may
 // have changed.
-bool SetColour(const ColourPlan& plan, Single x, Single y);
+inline bool SetColour(const ColourPlan& plan, Single x, Single y) {
+  if (!plan.fixed) return SetChannelColours(plan, x, y);
+  Module1::DrawingColors.CurrentColor = plan.fixedColour;
+  return false;
+}
 
 // A colour failure is shown once per figure: a new figure (or a new grid
 // refresh) allows the next message.

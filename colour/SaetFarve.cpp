@@ -108,25 +108,21 @@ void PlanColours(ColourPlan& plan) {
   plan.red = PlanChannel(plan.settings.Red);
   plan.green = PlanChannel(plan.settings.Green);
   plan.blue = PlanChannel(plan.settings.Blue);
-  plan.constant = IgnoresThePosition(plan.red) && IgnoresThePosition(plan.green) &&
-                  IgnoresThePosition(plan.blue) &&
-                  vb::Try([&] { ChannelColours(plan, 0, 0, plan.constantColour); });
+  // The preview colour is tested before the mirrors and the swap, which
+  // only move the channels' coordinates.
+  if (Module1::PreviewSettings.PreviewRadius < 0 && Module1::DrawingRunState.PreviewActive) {
+    plan.fixed = true;
+    plan.fixedColour = FrameForeground();
+  } else {
+    plan.fixed = IgnoresThePosition(plan.red) && IgnoresThePosition(plan.green) &&
+                 IgnoresThePosition(plan.blue) &&
+                 vb::Try([&] { ChannelColours(plan, 0, 0, plan.fixedColour); });
+  }
 }
 
-bool SetColour(const ColourPlan& plan, Single xkoord, Single ykoord) {
-  Long& colour = Module1::DrawingColors.CurrentColor;
-  // Tested before the mirrors and the swap, which only move the channels'
-  // coordinates.
-  if (Module1::PreviewSettings.PreviewRadius < 0 && Module1::DrawingRunState.PreviewActive) {
-    colour = FrameForeground();
-    return false;
-  }
-  if (plan.constant) {
-    colour = plan.constantColour;
-    return false;
-  }
+bool SetChannelColours(const ColourPlan& plan, Single xkoord, Single ykoord) {
   try {
-    ChannelColours(plan, xkoord, ykoord, colour);
+    ChannelColours(plan, xkoord, ykoord, Module1::DrawingColors.CurrentColor);
   } catch (const vb::Error& failure) {
     return ReportColourFailure(failure);
   }

@@ -105,7 +105,7 @@ struct TermTimes {
   vb::Fault fault;
 };
 
-TermTimes TimesOf(Long i, const TermInputs& in) {
+[[gnu::always_inline]] inline TermTimes TimesOf(Long i, const TermInputs& in) {
   TermTimes r;
   // i / 1 is i: the start-up pen style value needs no division.
   const double u = in.penStyleValue == 1 ? static_cast<double>(i)
@@ -128,7 +128,7 @@ struct TermAngles {
   vb::Fault fault;
 };
 
-TermAngles AnglesOf(const TermInputs& in, const TermTimes& time) {
+[[gnu::always_inline]] inline TermAngles AnglesOf(const TermInputs& in, const TermTimes& time) {
   TermAngles r;
   r.fault = time.fault;
   if (in.altSpiral) {
@@ -149,7 +149,7 @@ TermAngles AnglesOf(const TermInputs& in, const TermTimes& time) {
 // cos p and sin q. Where p and q are the same number, as the X and Y angles
 // of most figures are, one sincos gives both, bit for bit what cos and sin
 // give.
-void CosSin(double p, double q, double& c, double& s) {
+[[gnu::always_inline]] inline void CosSin(double p, double q, double& c, double& s) {
   if (SameNumber(p, q)) {
     sincos(p, &s, &c);
   } else {
@@ -159,7 +159,7 @@ void CosSin(double p, double q, double& c, double& s) {
 }
 
 // The value of a term from the cosines (X) or the sines (Y) of its angles.
-Single TermValue(const TermInputs& in, double trigA, double trigB, vb::Fault& f) {
+[[gnu::always_inline]] inline Single TermValue(const TermInputs& in, double trigA, double trigB, vb::Fault& f) {
   Single c1 = vb::CSng(trigA, f);
   Single c2 = vb::CSng(in.innerAmplitude * trigB, f);
   Single p1 = SignedPower(c1, in.power1, f);
@@ -287,14 +287,16 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
   });
 
   if (loopFits) {
-    Long& i = E.CurveStepIndex;
-    i = 0;
+    // The index is the engine's CurveStepIndex, kept in a local for the
+    // loop and published at every pass for what the pass calls.
+    Long i = 0;
     const QuadrantSwitchesRecord& Q = QuadrantSwitches;
     // The colour settings change only in event handlers, so between two
     // services of the event loop the colour function's plan stands.
     ColourPlan colours;
     PlanColours(colours);
     while (Increment >= 0 ? i <= End : i >= End) {
+      E.CurveStepIndex = i;
       const double absI = std::fabs(static_cast<double>(i));
 
       if (i % 10000 == 0) {
@@ -413,6 +415,7 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
       if (__builtin_add_overflow(i, Increment, &next)) break;
       i = next;
     }
+    E.CurveStepIndex = i;
   }
 
   Try([&] { P.canvas.line(1750, 7020, 1750, 8320, P.canvas.backColor()); });

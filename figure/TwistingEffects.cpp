@@ -186,8 +186,7 @@ Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew) 
   return r;
 }
 
-void TwistPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept {
-  if (s.TwistEffect < 1 || s.TwistEffect > 30) return;
+void TwistEffectPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept {
   // Two separate steps: a failing new X leaves CurveX as it was, and the new
   // Y then reads that unchanged X wherever its formula asks for the new one.
   const Single Y = CurveY;

@@ -122,18 +122,13 @@ inline Long CLng(double v, Fault& f) noexcept {
   return static_cast<Long>(r);
 }
 
+// A NaN, an infinity and a value beyond the float range fail; a value
+// beyond the largest float that rounds to it still fits. Each of them, and
+// nothing else, rounds to a float that is not finite.
 inline Single CSng(double v, Fault& f) noexcept {
-  if (std::isnan(v)) {
-    f.raise(ErrOverflow);
-    return 0.0f;
-  }
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    // Values that round to FLT_MAX still fit.
-    float r = static_cast<float>(v);
-    if (std::isinf(r)) f.raise(ErrOverflow);
-    return r;
-  }
-  return static_cast<float>(v);
+  const float r = static_cast<float>(v);
+  if (!std::isfinite(r)) f.raise(ErrOverflow);
+  return r;
 }
 
 // Division of floating values: a zero divisor fails, 0 / 0 included.

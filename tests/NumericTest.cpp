@@ -69,6 +69,14 @@ TEST(Fault, RecordsWhatTheThrowingFormsThrow) {
       {"CSng beyond", [=](vb::Fault& f) { vb::CSng(double(floatMax) * 1.001, f); },
        [=] { vb::CSng(double(floatMax) * 1.001); }, vb::ErrOverflow},
       {"CSng NaN", [](vb::Fault& f) { vb::CSng(NaN, f); }, [] { vb::CSng(NaN); }, vb::ErrOverflow},
+      {"CSng -inf", [](vb::Fault& f) { vb::CSng(-Inf, f); }, [] { vb::CSng(-Inf); }, vb::ErrOverflow},
+      // Half a float step above the largest float rounds away to infinity;
+      // just below it rounds back to the largest float.
+      {"CSng halfway", [=](vb::Fault& f) { vb::CSng(double(floatMax) + std::ldexp(1.0, 103), f); },
+       [=] { vb::CSng(double(floatMax) + std::ldexp(1.0, 103)); }, vb::ErrOverflow},
+      {"CSng below halfway",
+       [=](vb::Fault& f) { vb::CSng(-(double(floatMax) + std::ldexp(1.0, 102)), f); },
+       [=] { vb::CSng(-(double(floatMax) + std::ldexp(1.0, 102))); }, 0},
       {"Div 0 / 0", [](vb::Fault& f) { vb::Div(0, 0, f); }, [] { vb::Div(0, 0); },
        vb::ErrDivisionByZero},
       {"Div to infinity", [](vb::Fault& f) { vb::Div(1e300, 1e-300, f); }, [] { vb::Div(1e300, 1e-300); },
