@@ -169,6 +169,14 @@ struct TermAngles {
   return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s, f);
 }
 
+// Whether the colour coordinates of a window position, x / Width * 2 - 1
+// and y / Height * 2 - 1, surely fit a float: a fixed colour does not look
+// at them, and needs them only to fail where they would.
+bool ColourCoordinatesFit(double x, double y, const FrmTegn& window) {
+  constexpr double kFar = 1e37;  // 2 * 1e37 + 1 is well inside the float range
+  return window.width() >= 1 && window.height() >= 1 && std::fabs(x) <= kFar && std::fabs(y) <= kFar;
+}
+
 void AutorunPause() {
   Long n;
   if (!Try([&] { n = vb::MulL(DrawingRunState.AutorunDelay, 10); })) return;
@@ -383,6 +391,8 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
       bool messageShown = false;
       if (IsPreview) {
         messageShown = SetColour(colours, run.CurveX, run.CurveY);
+      } else if (colours.fixed && ColourCoordinatesFit(run.WindowX, run.WindowY, window)) {
+        messageShown = SetColour(colours, 0, 0);  // a fixed colour ignores the position
       } else {
         vb::Fault f;
         const Single cx = vb::CSng(vb::Div(run.WindowX, window.width(), f) * 2 - 1, f);

@@ -443,6 +443,38 @@ TEST_F(CurveEngineTest, ColourChangesInAYieldOrInTheFailureMessageColourTheNextP
     ASSERT_EQ(colours.colours[k], rightFromTheStart.colours[k]) << k;
 }
 
+// A colour that ignores the position needs no colour coordinates, but where
+// they fail (a window of width 0, a position far beyond the float range)
+// the colour step still fails and CurrentColor keeps what it held.
+TEST_F(CurveEngineTest, AFixedColourStillFailsWhereItsCoordinatesFail) {
+  class ColourSink : public PointSink {
+   public:
+    void plot(Integer, Integer, Long colour) override { colours.insert(colour); }
+    std::set<Long> colours;
+  };
+  ColourSink sink;
+  FigureParameters.StepSize = 1000;
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(sink.colours, std::set<Long>{65535});  // the start-up yellow
+
+  DrawingColors.CurrentColor = 123;
+  sink.colours.clear();
+  tegn->move(tegn->left(), tegn->top(), 0, tegn->height());
+  ASSERT_EQ(tegn->width(), 0);
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(sink.colours, std::set<Long>{123});
+
+  SetUp();
+  FigureParameters.StepSize = 1000;
+  DrawingColors.CurrentColor = 456;
+  FigureParameters.OffsetTwipsY = 1e45;  // y / Height * 2 - 1 is beyond the float range
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(DrawingColors.CurrentColor, 456);
+  FigureParameters.OffsetTwipsY = 1e41;  // within it
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(DrawingColors.CurrentColor, 65535);
+}
+
 TEST_F(CurveEngineTest, ErasesTheProgressLineAfterTheRun) {
   panel->canvas.setBackColor(0x102030);
   panel->lblPattern.setForeColor(0xffffff);
