@@ -106,8 +106,8 @@ double PowerBase(int effect, double x, double y) {
 // Whether a two-colour shape gives the Maximum at (x, y). Every comparison
 // is between Single values.
 bool TwoColourHolds(const ColourChannelPlan& plan, Single x, Single y) {
-  const int effect = plan.settings.Effect;
-  const Single C = plan.settings.Contrast;
+  const int effect = plan.settings->Effect;
+  const Single C = plan.settings->Contrast;
   auto t = [&] { return vb::CSng(C / 50.0); };
   auto e = [&] { return vb::CSng((static_cast<double>(C) + 50.0) / 100.0); };
   auto g = [&] {
@@ -149,9 +149,9 @@ bool UsesShapeExponent(int effect) { return effect == 75 || effect == 76 || (eff
 
 }  // namespace
 
-ColourChannelPlan PlanChannel(const ColorChannelSettings& c) {
-  ColourChannelPlan plan;
-  plan.settings = c;
+void PlanChannel(const ColorChannelSettings& c, ColourChannelPlan& plan) {
+  plan = {};
+  plan.settings = &c;
   const Single C = c.Contrast;
   if (C != 0) {
     vb::Fault& f = plan.contrastFault;
@@ -162,15 +162,16 @@ ColourChannelPlan PlanChannel(const ColorChannelSettings& c) {
   }
   if (UsesShapeExponent(c.Effect))
     plan.shapeExponent = SignedPower(10.0f, vb::CSng(C / 100.0, plan.shapeFault), plan.shapeFault);
-  return plan;
 }
 
 void EvaluateColourEffect(const ColorChannelSettings& c, Single cx, Single cy, Long& w) {
-  EvaluateColourEffect(PlanChannel(c), cx, cy, w);
+  ColourChannelPlan plan;
+  PlanChannel(c, plan);
+  EvaluateColourEffect(plan, cx, cy, w);
 }
 
 void EvaluateColourEffect(const ColourChannelPlan& plan, Single cx, Single cy, Long& w) {
-  const ColorChannelSettings& c = plan.settings;
+  const ColorChannelSettings& c = *plan.settings;
   const int effect = c.Effect;
   const double m = c.Minimum;
   const double M = c.Maximum;

@@ -14,16 +14,17 @@ extern const std::array<const char*, 88> ColourEffectNames;
 // two-colour effects 75, 76 and 83 to 86, each a logarithm and an
 // exponential. Each keeps the failure that working it out met, and the
 // colour function meets that failure where it uses the value, as it would
-// have met it working the value out there.
+// have met it working the value out there. The settings themselves are read
+// where they stand.
 struct ColourChannelPlan {
-  ColorChannelSettings settings;
+  const ColorChannelSettings* settings = nullptr;
   Single contrastExponent = 0;  // 10^(Contrast / 100), when Contrast is not 0
   vb::Fault contrastFault;
   Single shapeExponent = 0;  // SignedPower(10, Contrast / 100), for the effects that use it
   vb::Fault shapeFault;
 };
 
-ColourChannelPlan PlanChannel(const ColorChannelSettings& c);
+void PlanChannel(const ColorChannelSettings& c, ColourChannelPlan& plan);
 
 // Evaluates effect `c.Effect` for the channel coordinates (cx, cy), both in
 // -1..1, writing the channel value w (not yet limited to 0..255). An effect
@@ -40,7 +41,7 @@ void EvaluateColourEffect(const ColorChannelSettings& c, Single cx, Single cy, L
 // polls) plans once and plans again after every service of the event loop,
 // the modal failure message included.
 struct ColourPlan {
-  ColorSettingsRecord settings;
+  const ColorSettingsRecord* settings = nullptr;
   ColourChannelPlan red, green, blue;
   // The colour does not depend on the position: a preview in the frame
   // colour, or no channel that looks at the position (each "Self-colored"

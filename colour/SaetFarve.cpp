@@ -32,7 +32,7 @@ inline Long ClampChannel(Long w) {
 // contrast, jitter and effects, built up in `colour` so that a failure
 // leaves it as far as it got.
 void ChannelColours(const ColourPlan& plan, Single xkoord, Single ykoord, Long& colour) {
-  const ColorSettingsRecord& settings = plan.settings;
+  const ColorSettingsRecord& settings = *plan.settings;
   Single x = xkoord;
   Single y = ykoord;
   if (settings.ColorMirrorX != 0) x = -x;
@@ -49,7 +49,7 @@ void ChannelColours(const ColourPlan& plan, Single xkoord, Single ykoord, Long& 
   Single cx[3], cy[3];
 
   for (int i = 0; i < 3; ++i) {
-    if (channel[i]->settings.Effect != 0) {
+    if (channel[i]->settings->Effect != 0) {
       cx[i] = x;
       cy[i] = y;
     } else {
@@ -59,7 +59,7 @@ void ChannelColours(const ColourPlan& plan, Single xkoord, Single ykoord, Long& 
   }
 
   for (int i = 0; i < 3; ++i) {
-    if (channel[i]->settings.Contrast == 0) continue;
+    if (channel[i]->settings->Contrast == 0) continue;
     channel[i]->contrastFault.rethrow();
     const Single k = channel[i]->contrastExponent;
     cx[i] = SignedPower(cx[i], k);
@@ -67,7 +67,7 @@ void ChannelColours(const ColourPlan& plan, Single xkoord, Single ykoord, Long& 
   }
 
   for (int i = 0; i < 3; ++i) {
-    const Integer R = channel[i]->settings.Randomize;
+    const Integer R = channel[i]->settings->Randomize;
     if (R <= 0) continue;
     double r1 = platform::services().rnd();
     cx[i] = static_cast<Single>(cx[i] + r1 * R / 100.0 - R / 200.0);
@@ -98,16 +98,17 @@ void ChannelColours(const ColourPlan& plan, Single xkoord, Single ykoord, Long& 
 // A "Self-colored" channel without jitter neither looks at the position nor
 // draws a number, and cannot fail once its contrast exponent stands.
 bool IgnoresThePosition(const ColourChannelPlan& c) {
-  return c.settings.Effect == 0 && c.settings.Randomize <= 0 && !(c.settings.Contrast != 0 && c.contrastFault);
+  return c.settings->Effect == 0 && c.settings->Randomize <= 0 && !(c.settings->Contrast != 0 && c.contrastFault);
 }
 
 }  // namespace
 
 void PlanColours(ColourPlan& plan) {
-  plan.settings = Module1::ColorSettings;
-  plan.red = PlanChannel(plan.settings.Red);
-  plan.green = PlanChannel(plan.settings.Green);
-  plan.blue = PlanChannel(plan.settings.Blue);
+  const ColorSettingsRecord& settings = Module1::ColorSettings;
+  plan.settings = &settings;
+  PlanChannel(settings.Red, plan.red);
+  PlanChannel(settings.Green, plan.green);
+  PlanChannel(settings.Blue, plan.blue);
   // The preview colour is tested before the mirrors and the swap, which
   // only move the channels' coordinates.
   if (Module1::PreviewSettings.PreviewRadius < 0 && Module1::DrawingRunState.PreviewActive) {
