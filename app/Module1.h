@@ -154,8 +154,22 @@ void Main(const std::string& commandLine);
 }  // namespace Module1
 
 // sign(p) * |p|^q for q > 0, |p|^|q| for q <= 0; p itself for q exactly 1
-// and 0 for p 0. Fails with an overflow when the result leaves the range.
-Single SignedPower(Single p, Single q);
+// and 0 for p 0. Fails with an overflow when the result leaves the range;
+// the form with a vb::Fault records the failure there instead of throwing.
+//
+// The exponent 1 is the most common one and needs no exp or log: it is
+// tested inline, and only the other exponents reach the library.
+Single SignedPowerOtherThanOne(Single p, Single q, vb::Fault& fault) noexcept;
+inline Single SignedPower(Single p, Single q, vb::Fault& fault) noexcept {
+  if (q == 1.0f) return p;
+  return SignedPowerOtherThanOne(p, q, fault);
+}
+inline Single SignedPower(Single p, Single q) {
+  vb::Fault fault;
+  const Single r = SignedPower(p, q, fault);
+  fault.rethrow();
+  return r;
+}
 
 // Replaces every comma in `s` by a point; the caller's text changes too.
 std::string& CommaToPoint(std::string& s);

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "app/Module1.h"
 #include "figure/CurveEngine.h"
@@ -71,6 +73,69 @@ void BM_BareMaths(benchmark::State& state) {
 }
 BENCHMARK(BM_BareMaths)->Unit(benchmark::kMillisecond);
 
+// The limit of the per-point path: exactly the operations of the start-up
+// figure's formulas, in their order and precision, with nothing around
+// them. A pen style value of 1 divides by nothing (i / 1 is i), the X and Y
+// terms share their angles (one sincos each), the powers are 1, the spiral
+// factors 1; the window position is rounded half to even to 16 bits as the
+// plot call takes it. range(0) = 1 adds the colour coordinates of the point
+// and one pixel write into a window-sized image.
+void BM_LimitLoop(benchmark::State& state) {
+  const bool colourAndPixel = state.range(0) != 0;
+  const double W = 8055, H = 6990;
+  const int widthPx = 537, heightPx = 466;
+  std::vector<std::uint32_t> image(static_cast<std::size_t>(widthPx) * heightPx);
+  const Single rotation = 1, phase = 0, innerAmplitude = 1, outerAmplitude = 1;
+  const double frequencyCoefX = -500, spiral = 1, radius = 1, shiftX = 2, offset = 0;
+  const Single frequencyCoefY = -500, shiftY = 2;
+  const Long scaleX = 1851, scaleY = 1606, drawOffset = 250;
+  auto roundEven = [](double v) {
+    constexpr double kMagic = 6755399441055744.0;
+    return (v + kMagic) - kMagic;
+  };
+  for (auto _ : state) {
+    for (Long i = 0; i <= 6283200; i += 100) {
+      const double u = i;
+      const double t = u / 1000.0;
+      const double ax = rotation * (t + phase), ay = rotation * (t + phase);
+      const double bx = rotation * (phase + u / frequencyCoefX);
+      const double by = rotation * (phase + u / static_cast<double>(frequencyCoefY));
+      double cosA, sinA, cosB, sinB;
+      sincos(ax, &sinA, &cosA);
+      sincos(bx, &sinB, &cosB);
+      benchmark::DoNotOptimize(ay);
+      benchmark::DoNotOptimize(by);
+      const Single c1 = static_cast<Single>(cosA), c2 = static_cast<Single>(innerAmplitude * cosB);
+      const Single s1 = static_cast<Single>(sinA), s2 = static_cast<Single>(innerAmplitude * sinB);
+      const Single curveX = static_cast<Single>((double(c1) - double(outerAmplitude) * c2) * spiral);
+      const Single curveY = static_cast<Single>((double(s1) - double(outerAmplitude) * s2) * spiral);
+      const double windowX = (curveX + shiftX) * spiral * std::fabs(radius) * scaleX + offset + drawOffset;
+      const double windowY =
+          (double(curveY) + shiftY) * spiral * std::fabs(radius) * scaleY + offset + drawOffset;
+      const double px = roundEven(windowX), py = roundEven(windowY);
+      if (!(px >= -32768.0 && px <= 32767.0 && py >= -32768.0 && py <= 32767.0)) continue;
+      const Integer X = static_cast<Integer>(px), Y = static_cast<Integer>(py);
+      if (!colourAndPixel) {
+        benchmark::DoNotOptimize(X);
+        benchmark::DoNotOptimize(Y);
+        continue;
+      }
+      const Single cx = static_cast<Single>(windowX / W * 2 - 1);
+      const Single cy = static_cast<Single>(windowY / H * 2 - 1);
+      benchmark::DoNotOptimize(cx);
+      benchmark::DoNotOptimize(cy);
+      const int x = static_cast<int>(roundEven(X / 15.0)), y = static_cast<int>(roundEven(Y / 15.0));
+      if (x >= 0 && x < widthPx && y >= 0 && y < heightPx)
+        image[static_cast<std::size_t>(y) * widthPx + x] = 0xff00ffffu;
+    }
+    benchmark::DoNotOptimize(image.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * PointsPerDrawing);
+  state.SetLabel(colourAndPixel ? "with colour coordinates and pixel" : "to the window position");
+}
+BENCHMARK(BM_LimitLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The engine with a plot call that does nothing.
 void BM_EnginePoint(benchmark::State& state) {
   Session s;
@@ -82,6 +147,21 @@ void BM_EnginePoint(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * PointsPerDrawing);
 }
 BENCHMARK(BM_EnginePoint)->Unit(benchmark::kMillisecond);
+
+// The BM_EnginePoint figure with most points beyond the 16-bit range:
+// 48689 of its 62833 steps fail the conversion for the plot call. Every
+// step counts as an item, plotted or not.
+void BM_FailingPoints(benchmark::State& state) {
+  Session s;
+  NullSink sink;
+  for (auto _ : state) {
+    s.Figure();
+    FigureParameters.ScaleX = 30000;
+    RunCurveEngine(*s.tegn, false, &sink);
+  }
+  state.SetItemsProcessed(state.iterations() * PointsPerDrawing);
+}
+BENCHMARK(BM_FailingPoints)->Unit(benchmark::kMillisecond);
 
 // Engine, colour function and plotter into the persistent image.
 void BM_FullPath(benchmark::State& state) {

@@ -105,10 +105,15 @@ double PowerBase(int effect, double x, double y) {
 
 // Whether a two-colour shape gives the Maximum at (x, y). Every comparison
 // is between Single values.
-bool TwoColourHolds(int effect, Single C, Single x, Single y) {
+bool TwoColourHolds(const ColourChannelPlan& plan, Single x, Single y) {
+  const int effect = plan.settings->Effect;
+  const Single C = plan.settings->Contrast;
   auto t = [&] { return vb::CSng(C / 50.0); };
   auto e = [&] { return vb::CSng((static_cast<double>(C) + 50.0) / 100.0); };
-  auto g = [&] { return SignedPower(10.0f, vb::CSng(C / 100.0)); };
+  auto g = [&] {
+    plan.shapeFault.rethrow();
+    return plan.shapeExponent;
+  };
   switch (effect) {
     case 61: case 63: case 65: case 66: {
       Single r = SignedPower(vb::CSng(PowerBase(effect, x, y)), 0.5f);
@@ -139,9 +144,34 @@ bool TwoColourHolds(int effect, Single C, Single x, Single y) {
   }
 }
 
+// The exponent of effects 75, 76 and 83 to 86.
+bool UsesShapeExponent(int effect) { return effect == 75 || effect == 76 || (effect >= 83 && effect <= 86); }
+
 }  // namespace
 
+void PlanChannel(const ColorChannelSettings& c, ColourChannelPlan& plan) {
+  plan = {};
+  plan.settings = &c;
+  const Single C = c.Contrast;
+  if (C != 0) {
+    vb::Fault& f = plan.contrastFault;
+    if (C > 0)
+      plan.contrastExponent = SignedPower(10.0f, vb::CSng(C / 100.0, f), f);
+    else
+      plan.contrastExponent = vb::CSng(1.0 / SignedPower(10.0f, vb::CSng(std::fabs(C) / 100.0, f), f), f);
+  }
+  if (UsesShapeExponent(c.Effect))
+    plan.shapeExponent = SignedPower(10.0f, vb::CSng(C / 100.0, plan.shapeFault), plan.shapeFault);
+}
+
 void EvaluateColourEffect(const ColorChannelSettings& c, Single cx, Single cy, Long& w) {
+  ColourChannelPlan plan;
+  PlanChannel(c, plan);
+  EvaluateColourEffect(plan, cx, cy, w);
+}
+
+void EvaluateColourEffect(const ColourChannelPlan& plan, Single cx, Single cy, Long& w) {
+  const ColorChannelSettings& c = *plan.settings;
   const int effect = c.Effect;
   const double m = c.Minimum;
   const double M = c.Maximum;
@@ -189,7 +219,7 @@ void EvaluateColourEffect(const ColorChannelSettings& c, Single cx, Single cy, L
     else
       w = vb::CLng((1.0 - p) * (m - M));
   } else if (effect >= 61 && effect <= 86) {
-    w = TwoColourHolds(effect, c.Contrast, cx, cy) ? c.Maximum : c.Minimum;
+    w = TwoColourHolds(plan, cx, cy) ? c.Maximum : c.Minimum;
   } else if (effect == 87) {
     const double r = platform::services().rnd();
     w = vb::CLng(std::floor(r * Span(c) + m));
@@ -198,10 +228,11 @@ void EvaluateColourEffect(const ColorChannelSettings& c, Single cx, Single cy, L
 
 void BeginColourRun() { failureMessageArmed = true; }
 
-void ReportColourFailure(const vb::Error& failure) {
-  if (!failureMessageArmed) return;
+bool ReportColourFailure(const vb::Error& failure) {
+  if (!failureMessageArmed) return false;
   // Disarmed before the box goes up: the box is modal and lets events run,
   // which may colour more points.
   failureMessageArmed = false;
   platform::services().msgBox("SætFarve Error: " + failure.description(), platform::OkOnly, "");
+  return true;
 }

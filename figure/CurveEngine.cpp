@@ -3,8 +3,12 @@
 //
 // Every numbered step is guarded on its own: a failing step keeps the value
 // it would have set and the run goes on, so one overflowing coordinate drops
-// one point instead of the figure.
+// one point instead of the figure. The steps of a point record their
+// failures (vb::Step) instead of throwing them: in some figures most points
+// fail, and a throw costs many times what the point does.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/Module1.h"
@@ -78,11 +82,11 @@ void AutorunColourChanges() {
 
 // 1 - (|i| / 6283200 * StepMultiplier * (1 - spiral) / |radius|), the
 // bracket scaled by the preview radius in a preview.
-double SpiralFactor(double absI, double spiral, double radius, bool preview) {
+double SpiralFactor(double absI, double spiral, double radius, bool preview, vb::Fault& f) {
   const FigureParametersRecord& F = FigureParameters;
-  double bracket = vb::Div(absI / 6283200.0 * F.StepMultiplier * (1.0 - spiral), std::fabs(radius));
+  double bracket = vb::Div(absI / 6283200.0 * F.StepMultiplier * (1.0 - spiral), std::fabs(radius), f);
   if (preview) bracket *= PreviewSettings.PreviewRadius;
-  return vb::Checked(1.0 - bracket);
+  return vb::Checked(1.0 - bracket, f);
 }
 
 struct TermInputs {
@@ -94,31 +98,84 @@ struct TermInputs {
   bool altSpiral, propeller;
 };
 
-// One term of the curve: cos for X, sin for Y.
-template <double (*Trig)(double)>
-Single CurveTerm(Long i, const TermInputs& in) {
-  double u = vb::Div(static_cast<double>(i), in.penStyleValue);
-  double t = u / 1000.0;
-  double a, b;
-  if (in.altSpiral) {
-    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor));
-    a = in.rotationFactor * (t * in.spiralFactor + in.rotationPhase);
-    b = in.stretchFactor * (vb::Div(u, in.frequencyCoef) * m + in.stretchPhase);
-  } else {
-    a = in.rotationFactor * (t + in.rotationPhase);
-    b = in.stretchFactor * (in.stretchPhase + vb::Div(u, in.frequencyCoef));
-  }
-  Single c1 = vb::CSng(Trig(vb::Checked(a)));
-  Single c2 = vb::CSng(in.innerAmplitude * Trig(vb::Checked(b)));
-  Single p1 = SignedPower(c1, in.power1);
-  Single p2 = SignedPower(c2, in.power2);
-  double s = in.altSpiral ? static_cast<double>(vb::CSng(in.spiralFactor)) : in.spiralFactor;
-  if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s);
-  return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s);
+// The times of a term's two angles: t = i / PenStyleValue / 1000 and
+// uf = i / PenStyleValue / FrequencyCoef.
+struct TermTimes {
+  double t = 0, uf = 0;
+  vb::Fault fault;
+};
+
+[[gnu::always_inline]] inline TermTimes TimesOf(Long i, const TermInputs& in) {
+  TermTimes r;
+  // i / 1 is i: the start-up pen style value needs no division.
+  const double u = in.penStyleValue == 1 ? static_cast<double>(i)
+                                         : vb::Div(static_cast<double>(i), in.penStyleValue, r.fault);
+  r.t = u / 1000.0;
+  r.uf = vb::Div(u, in.frequencyCoef, r.fault);
+  return r;
 }
 
-double Cos(double v) { return std::cos(v); }
-double Sin(double v) { return std::sin(v); }
+bool SameNumber(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Whether the two terms divide the same numbers, and so share the quotients.
+bool SameDivisions(const TermInputs& x, const TermInputs& y) {
+  return x.penStyleValue == y.penStyleValue && SameNumber(x.frequencyCoef, y.frequencyCoef);
+}
+
+// The first angle a and the second angle b of a term.
+struct TermAngles {
+  double a = 0, b = 0;
+  vb::Fault fault;
+};
+
+[[gnu::always_inline]] inline TermAngles AnglesOf(const TermInputs& in, const TermTimes& time) {
+  TermAngles r;
+  r.fault = time.fault;
+  if (in.altSpiral) {
+    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor, r.fault));
+    r.a = in.rotationFactor * (time.t * in.spiralFactor + in.rotationPhase);
+    r.b = in.stretchFactor * (time.uf * m + in.stretchPhase);
+  } else {
+    r.a = in.rotationFactor * (time.t + in.rotationPhase);
+    r.b = in.stretchFactor * (in.stretchPhase + time.uf);
+  }
+  vb::Checked(r.a, r.fault);
+  vb::Checked(r.b, r.fault);
+  // A term that has failed is thrown away: its angles go no further.
+  if (r.fault) r.a = r.b = 0;
+  return r;
+}
+
+// cos p and sin q. Where p and q are the same number, as the X and Y angles
+// of most figures are, one sincos gives both, bit for bit what cos and sin
+// give.
+[[gnu::always_inline]] inline void CosSin(double p, double q, double& c, double& s) {
+  if (SameNumber(p, q)) {
+    sincos(p, &s, &c);
+  } else {
+    c = std::cos(p);
+    s = std::sin(q);
+  }
+}
+
+// The value of a term from the cosines (X) or the sines (Y) of its angles.
+[[gnu::always_inline]] inline Single TermValue(const TermInputs& in, double trigA, double trigB, vb::Fault& f) {
+  Single c1 = vb::CSng(trigA, f);
+  Single c2 = vb::CSng(in.innerAmplitude * trigB, f);
+  Single p1 = SignedPower(c1, in.power1, f);
+  Single p2 = SignedPower(c2, in.power2, f);
+  double s = in.altSpiral ? static_cast<double>(vb::CSng(in.spiralFactor, f)) : in.spiralFactor;
+  if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s, f);
+  return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s, f);
+}
+
+// Whether the colour coordinates of a window position, x / Width * 2 - 1
+// and y / Height * 2 - 1, surely fit a float: a fixed colour does not look
+// at them, and needs them only to fail where they would.
+bool ColourCoordinatesFit(double x, double y, const FrmTegn& window) {
+  constexpr double kFar = 1e37;  // 2 * 1e37 + 1 is well inside the float range
+  return window.width() >= 1 && window.height() >= 1 && std::fabs(x) <= kFar && std::fabs(y) <= kFar;
+}
 
 void AutorunPause() {
   Long n;
@@ -238,10 +295,16 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
   });
 
   if (loopFits) {
-    Long& i = E.CurveStepIndex;
-    i = 0;
+    // The index is the engine's CurveStepIndex, kept in a local for the
+    // loop and published at every pass for what the pass calls.
+    Long i = 0;
     const QuadrantSwitchesRecord& Q = QuadrantSwitches;
+    // The colour settings change only in event handlers, so between two
+    // services of the event loop the colour function's plan stands.
+    ColourPlan colours;
+    PlanColours(colours);
     while (Increment >= 0 ? i <= End : i >= End) {
+      E.CurveStepIndex = i;
       const double absI = std::fabs(static_cast<double>(i));
 
       if (i % 10000 == 0) {
@@ -251,92 +314,118 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
           P.VisProgress(X);
         });
         Try([&] { sys.yield(); });
+        PlanColours(colours);
         if (DrawingRunState.StopRequest == 1) {
           DrawingRunState.StopRequest = 0;
           break;
         }
       }
 
-      if (F.SpiralFixedX != 1.0)
-        Try([&] { E.SpiralFactorX = SpiralFactor(absI, F.SpiralFixedX, F.RadiusX, IsPreview); });
-      if (F.SpiralFixedY != 1.0)
-        Try([&] { E.SpiralFactorY = SpiralFactor(absI, F.SpiralFixedY, F.RadiusY, IsPreview); });
-      if (F.SpiralMoveX != 1.0)
-        Try([&] { E.SpiralMoveFactorX = SpiralFactor(absI, F.SpiralMoveX, F.RadiusX, IsPreview); });
-      if (F.SpiralMoveY != 1.0)
-        Try([&] { E.SpiralMoveFactorY = SpiralFactor(absI, F.SpiralMoveY, F.RadiusY, IsPreview); });
+      auto spiralStep = [&](double& factor, double spiral, double radius) {
+        if (spiral != 1.0)
+          vb::Step(factor, [&](vb::Fault& f) { return SpiralFactor(absI, spiral, radius, IsPreview, f); });
+      };
+      spiralStep(E.SpiralFactorX, F.SpiralFixedX, F.RadiusX);
+      spiralStep(E.SpiralFactorY, F.SpiralFixedY, F.RadiusY);
+      spiralStep(E.SpiralMoveFactorX, F.SpiralMoveX, F.RadiusX);
+      spiralStep(E.SpiralMoveFactorY, F.SpiralMoveY, F.RadiusY);
 
-      Try([&] {
-        run.CurveX = CurveTerm<Cos>(
-            i, {PenSettings.PenStyleValueX, F.RotationFactorX, F.RotationPhaseX, F.StretchFactorX,
-                F.StretchPhaseX, F.FrequencyCoefX, run.InnerAmplitudeX, run.OuterAmplitudeX, F.Power1X,
-                F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX});
-      });
-      Try([&] {
-        run.CurveY = CurveTerm<Sin>(
-            i, {PenSettings.PenStyleValueY, F.RotationFactorY, F.RotationPhaseY, F.StretchFactorY,
-                F.StretchPhaseY, F.FrequencyCoefY, run.InnerAmplitudeY, run.OuterAmplitudeY, F.Power1Y,
-                F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY});
-      });
+      // The X term with cosines, the Y term with sines. Where both divide the
+      // same numbers they share the quotients, and where their angles are the
+      // same one sincos serves both.
+      const TermInputs X{PenSettings.PenStyleValueX, F.RotationFactorX, F.RotationPhaseX, F.StretchFactorX,
+                         F.StretchPhaseX, F.FrequencyCoefX, run.InnerAmplitudeX, run.OuterAmplitudeX, F.Power1X,
+                         F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX};
+      const TermInputs Y{PenSettings.PenStyleValueY, F.RotationFactorY, F.RotationPhaseY, F.StretchFactorY,
+                         F.StretchPhaseY, F.FrequencyCoefY, run.InnerAmplitudeY, run.OuterAmplitudeY, F.Power1Y,
+                         F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY};
+      const TermTimes timeX = TimesOf(i, X);
+      const TermTimes timeY = SameDivisions(X, Y) ? timeX : TimesOf(i, Y);
+      const TermAngles angleX = AnglesOf(X, timeX), angleY = AnglesOf(Y, timeY);
+      double cosA, sinA, cosB, sinB;
+      CosSin(angleX.a, angleY.a, cosA, sinA);
+      CosSin(angleX.b, angleY.b, cosB, sinB);
+      if (!angleX.fault) vb::Step(run.CurveX, [&](vb::Fault& f) { return TermValue(X, cosA, cosB, f); });
+      if (!angleY.fault) vb::Step(run.CurveY, [&](vb::Fault& f) { return TermValue(Y, sinA, sinB, f); });
 
       if (F.CycloX != 0 || F.CycloY != 0) {
         const double g = double(i) / run.CurvePeriod * F.Times * F.StepMultiplier * vb::Sgn(F.StepSize) * 6.2832;
+        double cosG, sinG;
+        CosSin(g, g, cosG, sinG);
         if (F.CycloX != 0)
-          Try([&] { run.CurveX = vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(std::cos(g)), F.CycloPowerX)); });
+          vb::Step(run.CurveX, [&](vb::Fault& f) {
+            return vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(cosG, f), F.CycloPowerX, f), f);
+          });
         if (F.CycloY != 0)
-          Try([&] { run.CurveY = vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(std::sin(g)), F.CycloPowerY)); });
+          vb::Step(run.CurveY, [&](vb::Fault& f) {
+            return vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(sinG, f), F.CycloPowerY, f), f);
+          });
       }
 
       TwistPoint(TwistSettings, run.CurveX, run.CurveY);
 
       {
         const Single X0 = run.CurveX;
-        if (F.CombineX != 0) Try([&] { run.CurveX = vb::CSng(run.CurveX - run.CurveY * F.CombineX); });
-        if (F.CombineY != 0) Try([&] { run.CurveY = vb::CSng(run.CurveY - F.CombineY * X0); });
+        if (F.CombineX != 0)
+          vb::Step(run.CurveX, [&](vb::Fault& f) { return vb::CSng(run.CurveX - run.CurveY * F.CombineX, f); });
+        if (F.CombineY != 0)
+          vb::Step(run.CurveY, [&](vb::Fault& f) { return vb::CSng(run.CurveY - F.CombineY * X0, f); });
       }
 
       if (run.YMirror) run.CurveX = -run.CurveX;
       if (run.XMirror) run.CurveY = -run.CurveY;
 
-      Try([&] {
-        run.WindowX = vb::Checked((run.CurveX + F.AmplitudeShiftX) * E.SpiralMoveFactorX * std::fabs(F.RadiusX) *
-                                      F.ScaleX + F.OffsetTwipsX + DrawingLayout.DrawOffsetX);
+      vb::Step(run.WindowX, [&](vb::Fault& f) {
+        return vb::Checked((run.CurveX + F.AmplitudeShiftX) * E.SpiralMoveFactorX * std::fabs(F.RadiusX) *
+                               F.ScaleX + F.OffsetTwipsX + DrawingLayout.DrawOffsetX,
+                           f);
       });
-      Try([&] {
-        run.WindowY = vb::Checked((double(run.CurveY) + F.AmplitudeShiftY) * E.SpiralMoveFactorY *
-                                      std::fabs(F.RadiusY) * F.ScaleY + F.OffsetTwipsY + DrawingLayout.DrawOffsetY);
+      vb::Step(run.WindowY, [&](vb::Fault& f) {
+        return vb::Checked((double(run.CurveY) + F.AmplitudeShiftY) * E.SpiralMoveFactorY *
+                               std::fabs(F.RadiusY) * F.ScaleY + F.OffsetTwipsY + DrawingLayout.DrawOffsetY,
+                           f);
       });
 
+      // The colour function, as SætFarve; the failure message lets the
+      // user change the colours, and the next point takes them.
+      bool messageShown = false;
       if (IsPreview) {
-        window.SætFarve(run.CurveX, run.CurveY);
+        messageShown = SetColour(colours, run.CurveX, run.CurveY);
+      } else if (colours.fixed && ColourCoordinatesFit(run.WindowX, run.WindowY, window)) {
+        messageShown = SetColour(colours, 0, 0);  // a fixed colour ignores the position
       } else {
+        vb::Fault f;
+        const Single cx = vb::CSng(vb::Div(run.WindowX, window.width(), f) * 2 - 1, f);
+        const Single cy = vb::CSng(vb::Div(run.WindowY, window.height(), f) * 2 - 1, f);
+        if (!f) messageShown = SetColour(colours, cx, cy);
+      }
+      if (messageShown) PlanColours(colours);
+
+      // The plot call takes 16-bit coordinates: a point beyond them is
+      // dropped. The plotter's own failures are thrown; they are rare.
+      vb::Fault beyond16Bits;
+      const Integer PX = vb::CInt(run.WindowX, beyond16Bits), PY = vb::CInt(run.WindowY, beyond16Bits);
+      bool shown = !beyond16Bits;
+      if (shown && run.QuadrantFilterOn) {
+        const Single x = run.CurveX, y = run.CurveY;
+        shown = (x < 0 && y < 0 && Q.HideQuadrantTopLeft == 0) || (x > 0 && y < 0 && Q.HideQuadrantTopRight == 0) ||
+                (x < 0 && y > 0 && Q.HideQuadrantBottomLeft == 0) ||
+                (x > 0 && y > 0 && Q.HideQuadrantBottomRight == 0);
+      }
+      if (shown) {
         Try([&] {
-          Single cx = vb::CSng(vb::Div(run.WindowX, window.width()) * 2 - 1);
-          Single cy = vb::CSng(vb::Div(run.WindowY, window.height()) * 2 - 1);
-          window.SætFarve(cx, cy);
+          if (sink)
+            sink->plot(PX, PY, DrawingColors.CurrentColor);
+          else
+            window.CycloPSet(PX, PY, DrawingColors.CurrentColor);
         });
       }
-
-      Try([&] {
-        Integer PX = vb::CInt(run.WindowX), PY = vb::CInt(run.WindowY);
-        if (run.QuadrantFilterOn) {
-          const Single x = run.CurveX, y = run.CurveY;
-          bool shown = (x < 0 && y < 0 && Q.HideQuadrantTopLeft == 0) ||
-                       (x > 0 && y < 0 && Q.HideQuadrantTopRight == 0) ||
-                       (x < 0 && y > 0 && Q.HideQuadrantBottomLeft == 0) ||
-                       (x > 0 && y > 0 && Q.HideQuadrantBottomRight == 0);
-          if (!shown) return;
-        }
-        if (sink)
-          sink->plot(PX, PY, DrawingColors.CurrentColor);
-        else
-          window.CycloPSet(PX, PY, DrawingColors.CurrentColor);
-      });
 
       Long next;
       if (__builtin_add_overflow(i, Increment, &next)) break;
       i = next;
     }
+    E.CurveStepIndex = i;
   }
 
   Try([&] { P.canvas.line(1750, 7020, 1750, 8320, P.canvas.backColor()); });

@@ -4,23 +4,34 @@
 
 namespace {
 
-// The power works on Singles: a base built up in double is rounded (and
-// range-checked) on its way in, and the Single result rejoins the double
-// arithmetic of the rest of the formula.
-inline double spow(double base, double exponent) {
-  return SignedPower(vb::CSng(base), vb::CSng(exponent));
-}
+// The formulas of one coordinate. Their failures are recorded in `fault`
+// rather than thrown: a formula that fails goes on to its end with values
+// that are thrown away, since the curve engine meets failing formulas at
+// many points of some figures.
+struct Formulas {
+  vb::Fault& fault;
 
-inline double ln(double v) { return vb::Log(v); }
-inline double exp_(double v) { return vb::Exp(v); }
+  // The power works on Singles: a base built up in double is rounded (and
+  // range-checked) on its way in, and the Single result rejoins the double
+  // arithmetic of the rest of the formula.
+  double spow(double base, double exponent) const {
+    return SignedPower(vb::CSng(base, fault), vb::CSng(exponent, fault), fault);
+  }
 
-// The stored result: an infinity or a NaN anywhere on the way fails here
-// instead of reaching the curve values.
-inline Single Store(double v) { return vb::CSng(vb::Checked(v)); }
+  double ln(double v) const { return vb::Log(v, fault); }
+  double exp_(double v) const { return vb::Exp(v, fault); }
+
+  // The stored result: an infinity or a NaN anywhere on the way fails here
+  // instead of reaching the curve values.
+  Single Store(double v) const { return vb::CSng(vb::Checked(v, fault), fault); }
+
+  Single NewX(const TwistSettingsRecord& s, Single X, Single Y) const;
+  Single NewY(const TwistSettingsRecord& s, Single Y, Single Xnew) const;
+};
 
 }  // namespace
 
-Single TwistNewX(const TwistSettingsRecord& s, Single X, Single Y) {
+Single Formulas::NewX(const TwistSettingsRecord& s, Single X, Single Y) const {
   // Everything in double: a float * float product would round too early.
   const double x = X, y = Y;
   const double cx = s.TwistCentreX, cy = s.TwistCentreY;
@@ -90,7 +101,7 @@ Single TwistNewX(const TwistSettingsRecord& s, Single X, Single Y) {
   }
 }
 
-Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew) {
+Single Formulas::NewY(const TwistSettingsRecord& s, Single Y, Single Xnew) const {
   const double y = Y, xn = Xnew;
   const double cx = s.TwistCentreX, cy = s.TwistCentreY;
   const double g1 = s.TwistYFac1, g2 = s.TwistYFac2, g3 = s.TwistYFac3, g4 = s.TwistYFac4,
@@ -161,11 +172,24 @@ Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew) 
   }
 }
 
-void TwistPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept {
-  if (s.TwistEffect < 1 || s.TwistEffect > 30) return;
-  const Single X = CurveX;
+Single TwistNewX(const TwistSettingsRecord& s, Single X, Single Y) {
+  vb::Fault fault;
+  const Single r = Formulas{fault}.NewX(s, X, Y);
+  fault.rethrow();
+  return r;
+}
+
+Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew) {
+  vb::Fault fault;
+  const Single r = Formulas{fault}.NewY(s, Y, Xnew);
+  fault.rethrow();
+  return r;
+}
+
+void TwistEffectPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept {
   // Two separate steps: a failing new X leaves CurveX as it was, and the new
   // Y then reads that unchanged X wherever its formula asks for the new one.
-  vb::Try([&] { CurveX = TwistNewX(s, X, CurveY); });
-  vb::Try([&] { CurveY = TwistNewY(s, X, CurveY, CurveX); });
+  const Single Y = CurveY;
+  vb::Step(CurveX, [&](vb::Fault& f) { return Formulas{f}.NewX(s, CurveX, Y); });
+  vb::Step(CurveY, [&](vb::Fault& f) { return Formulas{f}.NewY(s, Y, CurveX); });
 }

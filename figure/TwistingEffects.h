@@ -13,5 +13,8 @@ Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew);
 
 // The curve engine's twisting step: the new X, then the new Y, each a step
 // of its own that keeps the old value when its formula fails. Effects
-// outside 1..30 leave the point as it is.
-void TwistPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept;
+// outside 1..30 leave the point as it is, at the cost of the test.
+void TwistEffectPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept;
+inline void TwistPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept {
+  if (s.TwistEffect >= 1 && s.TwistEffect <= 30) TwistEffectPoint(s, CurveX, CurveY);
+}

@@ -64,37 +64,143 @@ class Error : public std::exception {
 [[noreturn]] void Raise(int number);
 [[noreturn]] void Raise(int number, std::string description);
 
+// A failure recorded instead of thrown. The per-point path of the figure
+// engine meets failures at many points of some figures (a coordinate beyond
+// 16 bits, a power beyond the float range), and a thrown error costs far
+// more than the point: there each check records its failure here, the step
+// goes on to its end with a value that is thrown away, and the step commits
+// nothing when a failure was recorded. The checks are the same as those of
+// the throwing forms below, which are built on these; only the first
+// failure of a step counts, as only the first throw would.
+class Fault {
+ public:
+  void raise(int number) noexcept {
+    if (number_ == 0) number_ = number;
+  }
+  explicit operator bool() const noexcept { return number_ != 0; }
+  int number() const noexcept { return number_; }
+  // Throws the recorded failure, if any.
+  void rethrow() const {
+    if (number_ != 0) Raise(number_);
+  }
+
+ private:
+  int number_ = 0;
+};
+
 // A Double result that left the range is an overflow; a NaN (0 * inf, inf -
 // inf) is treated the same way.
-inline double Checked(double v) {
-  if (!std::isfinite(v)) Raise(ErrOverflow);
+inline double Checked(double v, Fault& f) noexcept {
+  if (!std::isfinite(v)) f.raise(ErrOverflow);
   return v;
 }
 
 // Round half to even in the default rounding mode, as every conversion does.
-inline double RoundEven(double v) { return std::nearbyint(v); }
+// Below 2^51 adding and taking away 1.5 * 2^52 is exactly that rounding and
+// costs two additions, where nearbyint is a library call on plain x86-64.
+// Larger values are whole already (or not finite) and go to nearbyint. The
+// sign of a zero result may differ from nearbyint's; every caller converts
+// the result to an integer.
+inline double RoundEven(double v) {
+  constexpr double kMagic = 6755399441055744.0;  // 1.5 * 2^52
+  if (std::fabs(v) < 2251799813685248.0) return (v + kMagic) - kMagic;
+  return std::nearbyint(v);
+}
 
-inline Integer CInt(double v) {
+inline Integer CInt(double v, Fault& f) noexcept {
   double r = RoundEven(v);
-  if (!(r >= -32768.0 && r <= 32767.0)) Raise(ErrOverflow);
+  if (!(r >= -32768.0 && r <= 32767.0)) {
+    f.raise(ErrOverflow);
+    return 0;
+  }
   return static_cast<Integer>(r);
 }
 
-inline Long CLng(double v) {
+inline Long CLng(double v, Fault& f) noexcept {
   double r = RoundEven(v);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(ErrOverflow);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+    f.raise(ErrOverflow);
+    return 0;
+  }
   return static_cast<Long>(r);
 }
 
-inline Single CSng(double v) {
-  if (std::isnan(v)) Raise(ErrOverflow);
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    // Values that round to FLT_MAX still fit.
-    float f = static_cast<float>(v);
-    if (std::isinf(f)) Raise(ErrOverflow);
-    return f;
+// A NaN, an infinity and a value beyond the float range fail; a value
+// beyond the largest float that rounds to it still fits. Each of them, and
+// nothing else, rounds to a float that is not finite.
+inline Single CSng(double v, Fault& f) noexcept {
+  const float r = static_cast<float>(v);
+  if (!std::isfinite(r)) f.raise(ErrOverflow);
+  return r;
+}
+
+// Division of floating values: a zero divisor fails, 0 / 0 included.
+inline double Div(double a, double b, Fault& f) noexcept {
+  if (b == 0.0) {
+    f.raise(ErrDivisionByZero);
+    return 0.0;
   }
-  return static_cast<float>(v);
+  return Checked(a / b, f);
+}
+
+inline double Log(double v, Fault& f) noexcept {
+  if (!(v > 0.0)) {
+    f.raise(ErrInvalidCall);
+    return 0.0;
+  }
+  return std::log(v);
+}
+
+inline double Exp(double v, Fault& f) noexcept {
+  if (v > 709.782712893384) {
+    f.raise(ErrOverflow);
+    return 0.0;
+  }
+  return std::exp(v);
+}
+
+// The throwing forms.
+inline double Checked(double v) {
+  Fault f;
+  double r = Checked(v, f);
+  f.rethrow();
+  return r;
+}
+inline Integer CInt(double v) {
+  Fault f;
+  Integer r = CInt(v, f);
+  f.rethrow();
+  return r;
+}
+inline Long CLng(double v) {
+  Fault f;
+  Long r = CLng(v, f);
+  f.rethrow();
+  return r;
+}
+inline Single CSng(double v) {
+  Fault f;
+  Single r = CSng(v, f);
+  f.rethrow();
+  return r;
+}
+inline double Div(double a, double b) {
+  Fault f;
+  double r = Div(a, b, f);
+  f.rethrow();
+  return r;
+}
+inline double Log(double v) {
+  Fault f;
+  double r = Log(v, f);
+  f.rethrow();
+  return r;
+}
+inline double Exp(double v) {
+  Fault f;
+  double r = Exp(v, f);
+  f.rethrow();
+  return r;
 }
 
 inline double CDbl(double v) { return Checked(v); }
@@ -103,22 +209,6 @@ inline double CDbl(double v) { return Checked(v); }
 inline double Int(double v) { return std::floor(v); }
 
 inline int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-// Division of floating values: a zero divisor fails, 0 / 0 included.
-inline double Div(double a, double b) {
-  if (b == 0.0) Raise(ErrDivisionByZero);
-  return Checked(a / b);
-}
-
-inline double Log(double v) {
-  if (!(v > 0.0)) Raise(ErrInvalidCall);
-  return std::log(v);
-}
-
-inline double Exp(double v) {
-  if (v > 709.782712893384) Raise(ErrOverflow);
-  return std::exp(v);
-}
 
 inline double Sqr(double v) {
   if (v < 0.0) Raise(ErrInvalidCall);
@@ -168,6 +258,17 @@ inline bool Try(F&& step) noexcept {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// The same rule without a throw: `compute` records its failures in the
+// Fault it is given, and `target` takes the value only when there was none.
+template <class T, class F>
+inline bool Step(T& target, F&& compute) noexcept {
+  Fault fault;
+  const T value = compute(fault);
+  if (fault) return false;
+  target = value;
+  return true;
 }
 
 }  // namespace vb

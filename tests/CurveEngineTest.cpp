@@ -3,13 +3,16 @@
 #include <cmath>
 #include <functional>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
+#include "ColourChannel.h"
 #include "PlainFigure.h"
 #include "ScriptedServices.h"
 #include "TestWindows.h"
 #include "app/Module1.h"
+#include "colour/ColourEffects.h"
 #include "figure/CurveEngine.h"
 
 using namespace Module1;
@@ -409,6 +412,98 @@ TEST_F(CurveEngineTest, SpiralCycloAndCombineTermsAtOnePoint) {
     // y = 1.756919 throughout: 3.756919 * 1606 + 250 = 6283.6
     EXPECT_EQ(points[10000].y, 6284) << c.name;
   }
+}
+
+// The colour function works out what depends on the colour settings alone
+// once between two services of the event loop. A change made in a yield, or
+// while the failure message is up, still colours the very next point.
+TEST_F(CurveEngineTest, ColourChangesInAYieldOrInTheFailureMessageColourTheNextPoint) {
+  class ColourSink : public PointSink {
+   public:
+    void plot(Integer, Integer, Long colour) override { colours.push_back(colour); }
+    std::vector<Long> colours;
+  };
+  // Step size 0: the point of i = 0, at window position (3952, 3462), again
+  // and again with a poll before each.
+  FigureParameters.StepSize = 0;
+  const Single x = vb::CSng(3952.0 / tegn->width() * 2 - 1), y = vb::CSng(3462.0 / tegn->height() * 2 - 1);
+  auto settingsOfPoll = [](int poll) {
+    ColorSettingsRecord s;
+    s.Red = Channel(1, 0, 255, poll % 2 ? 50.0f : -50.0f);
+    s.Green = Channel(static_cast<Integer>(75 + poll % 3), 0, 255, static_cast<Single>(10 * poll - 30));
+    s.Blue = Channel(0, static_cast<Integer>(40 * poll), 0);
+    s.ColorSwapXY = static_cast<Integer>(poll % 2 ? -1 : 0);
+    return s;
+  };
+  services.onYield = [&] {
+    ColorSettings = settingsOfPoll(services.yields);
+    if (services.yields == 6) DrawingRunState.StopRequest = 1;
+  };
+  ColourSink colours;
+  RunCurveEngine(*tegn, false, &colours);
+  ASSERT_EQ(colours.colours.size(), 5u);
+  std::set<Long> distinct;
+  for (int poll = 1; poll <= 5; ++poll) {
+    ColorSettings = settingsOfPoll(poll);
+    tegn->SætFarve(x, y);
+    EXPECT_EQ(colours.colours[poll - 1], DrawingColors.CurrentColor) << poll;
+    distinct.insert(DrawingColors.CurrentColor);
+  }
+  EXPECT_EQ(distinct.size(), 5u);
+
+  // Maximum - Minimum beyond 16 bits fails every point; in the message box
+  // the user puts the red ramp right, and the points from the next one on
+  // (nine of every ten come between two polls) are coloured by it.
+  services.onYield = nullptr;
+  FigureParameters.StepSize = 1000;
+  ColorSettings = {};
+  ColorSettings.Red = Channel(1, 0, 255);
+  ColourSink rightFromTheStart;
+  RunCurveEngine(*tegn, false, &rightFromTheStart);
+
+  ColorSettings.Red = Channel(1, -30000, 30000);
+  services.onMessage = [] { ColorSettings.Red = Channel(1, 0, 255); };
+  colours.colours.clear();
+  BeginColourRun();
+  RunCurveEngine(*tegn, false, &colours);
+  ASSERT_EQ(services.messages.size(), 1u);
+  ASSERT_EQ(colours.colours.size(), rightFromTheStart.colours.size());
+  EXPECT_EQ(colours.colours[0], 0);  // the red effect failed, nothing was built
+  EXPECT_NE(rightFromTheStart.colours[0], 0);
+  for (size_t k = 1; k < colours.colours.size(); ++k)
+    ASSERT_EQ(colours.colours[k], rightFromTheStart.colours[k]) << k;
+}
+
+// A colour that ignores the position needs no colour coordinates, but where
+// they fail (a window of width 0, a position far beyond the float range)
+// the colour step still fails and CurrentColor keeps what it held.
+TEST_F(CurveEngineTest, AFixedColourStillFailsWhereItsCoordinatesFail) {
+  class ColourSink : public PointSink {
+   public:
+    void plot(Integer, Integer, Long colour) override { colours.insert(colour); }
+    std::set<Long> colours;
+  };
+  ColourSink sink;
+  FigureParameters.StepSize = 1000;
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(sink.colours, std::set<Long>{65535});  // the start-up yellow
+
+  DrawingColors.CurrentColor = 123;
+  sink.colours.clear();
+  tegn->move(tegn->left(), tegn->top(), 0, tegn->height());
+  ASSERT_EQ(tegn->width(), 0);
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(sink.colours, std::set<Long>{123});
+
+  SetUp();
+  FigureParameters.StepSize = 1000;
+  DrawingColors.CurrentColor = 456;
+  FigureParameters.OffsetTwipsY = 1e45;  // y / Height * 2 - 1 is beyond the float range
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(DrawingColors.CurrentColor, 456);
+  FigureParameters.OffsetTwipsY = 1e41;  // within it
+  RunCurveEngine(*tegn, false, &sink);
+  EXPECT_EQ(DrawingColors.CurrentColor, 65535);
 }
 
 TEST_F(CurveEngineTest, ErasesTheProgressLineAfterTheRun) {

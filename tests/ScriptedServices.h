@@ -1,5 +1,5 @@
-// Services for tests: scripted random draws, recorded message boxes and a
-// hook that runs inside every yield.
+// Services for tests: scripted random draws, recorded message boxes and
+// hooks that run inside every yield and every message box.
 #pragma once
 
 #include <deque>
@@ -30,6 +30,7 @@ class ScriptedServices : public platform::Services {
   int msgBox(const std::string& prompt, int buttons, const std::string& title) override {
     messages.push_back(prompt);
     titles.push_back(title);
+    if (onMessage) onMessage();
     if (buttons == platform::YesNo) return answerYes ? platform::ResultYes : platform::ResultNo;
     return platform::ResultOk;
   }
@@ -44,4 +45,6 @@ class ScriptedServices : public platform::Services {
   bool answerYes = true;
   double screenW = 1920 * 15.0, screenH = 1080 * 15.0;
   std::function<void()> onYield;
+  // Runs inside every message box, as the user's actions while it is up.
+  std::function<void()> onMessage;
 };

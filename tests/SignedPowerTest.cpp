@@ -41,4 +41,22 @@ TEST(SignedPower, OverflowsBeyondTheSingleRange) {
   EXPECT_THROW(SignedPower(-1e30f, -1e3f), vb::Error);
 }
 
+// The recording form fails where the throwing one throws, with the same
+// number, and gives the same results where it does not fail.
+TEST(SignedPower, RecordsItsFailureWithoutThrowing) {
+  const PowerCase cases[] = {{10, 38, 0}, {10, 39, 0}, {1e30f, 1e3f, 0}, {-2, 2, 0}, {0.3f, 1, 0},
+                             {0, -3, 0},  {-8, 0.25f, 0}};
+  for (const auto& c : cases) {
+    vb::Fault fault;
+    const float recorded = SignedPower(c.p, c.q, fault);
+    try {
+      const float thrown = SignedPower(c.p, c.q);
+      EXPECT_FALSE(fault) << c.p << " ^ " << c.q;
+      EXPECT_EQ(recorded, thrown) << c.p << " ^ " << c.q;
+    } catch (const vb::Error& e) {
+      EXPECT_EQ(fault.number(), e.number()) << c.p << " ^ " << c.q;
+    }
+  }
+}
+
 }  // namespace
