@@ -226,18 +226,25 @@ void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
     k = 1;
   }
   if constexpr (Solid && Inside) {
+    // Every step is drawn; v is not needed on the way, only its moves are
+    // counted, and the walk stops on its last pixel without moving on.
     if (k >= steps) return;
     w.first = k;
     w.firstV = v;
-    i64 lastV = v;
-    for (; k < steps; ++k) {
+    const i64 stayStep = -vStride;
+    i64 stays = 0;  // minus the steps after which v stayed
+    for (;;) {
       std::uint32_t& d = pixels[off];
       d = Rop(M, pen, d);
-      lastV = v;
-      advance();
+      if (++k == steps) break;
+      const i64 kept = rem + twoAbsDv, carried = rem + twoAbsDvLessTwoN;
+      const i64 stay = carried >> 63;  // all ones when v stays
+      rem = carried >= 0 ? carried : kept;
+      off += uStride + vStride + (stayStep & stay);
+      stays += stay;
     }
     w.last = steps - 1;
-    w.lastV = lastV;
+    w.lastV = w.firstV + vDir * (w.last - w.first + stays);
   } else {
     const std::uint64_t vLim = static_cast<std::uint64_t>(w.vLim);
     i64 first = -1, firstV = 0, last = -1, lastV = 0;
@@ -257,19 +264,6 @@ void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
     w.lastV = lastV;
   }
 }
-
-using WalkFn = void (*)(LineWalk&, i64, bool, std::uint32_t);
-template <bool Solid, bool Inside>
-constexpr WalkFn kWalks[17] = {  // by mode, as kRuns
-    WalkLine<CopyPen, Solid, Inside>,     WalkLine<Blackness, Solid, Inside>,
-    WalkLine<NotMergePen, Solid, Inside>, WalkLine<MaskNotPen, Solid, Inside>,
-    WalkLine<NotCopyPen, Solid, Inside>,  WalkLine<MaskPenNot, Solid, Inside>,
-    WalkLine<Invert, Solid, Inside>,      WalkLine<XorPen, Solid, Inside>,
-    WalkLine<NotMaskPen, Solid, Inside>,  WalkLine<MaskPen, Solid, Inside>,
-    WalkLine<NotXorPen, Solid, Inside>,   WalkLine<Nop, Solid, Inside>,
-    WalkLine<MergeNotPen, Solid, Inside>, WalkLine<CopyPen, Solid, Inside>,
-    WalkLine<MergePenNot, Solid, Inside>, WalkLine<MergePen, Solid, Inside>,
-    WalkLine<Whiteness, Solid, Inside>};
 
 // Coordinates of a box or centre beyond this many pixels are pulled in to
 // it: such edges are far outside any surface, and whole-number arithmetic
@@ -299,6 +293,11 @@ class CanvasPainter {
   // A thin line between whole pixels, its pattern starting phase0 steps in.
   void thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
                 LinePattern dash);
+  // The same in mode M: the whole line is instantiated per mode, so that its
+  // walk keeps its state in registers.
+  template <int M>
+  static void thinLineIn(CanvasPainter& p, i64 x0, i64 y0, i64 x1, i64 y1, double phase0,
+                         std::uint32_t pen, LinePattern dash);
   void stroke(double ax, double ay, double bx, double by, int width, std::uint32_t pen);
   void thinBox(i64 l, i64 t, i64 r, i64 b, bool outline, std::uint32_t pen, LinePattern dash,
                std::uint32_t fillPen, int fillStyle);
@@ -422,8 +421,26 @@ void CanvasPainter::thinLine(double ax, double ay, double bx, double by, std::ui
            phase0, pen, dash);
 }
 
+using ThinLineFn = void (*)(CanvasPainter&, i64, i64, i64, i64, double, std::uint32_t, LinePattern);
+constexpr ThinLineFn kThinLines[17] = {  // by mode, as kRuns
+    &CanvasPainter::thinLineIn<CopyPen>,     &CanvasPainter::thinLineIn<Blackness>,
+    &CanvasPainter::thinLineIn<NotMergePen>, &CanvasPainter::thinLineIn<MaskNotPen>,
+    &CanvasPainter::thinLineIn<NotCopyPen>,  &CanvasPainter::thinLineIn<MaskPenNot>,
+    &CanvasPainter::thinLineIn<Invert>,      &CanvasPainter::thinLineIn<XorPen>,
+    &CanvasPainter::thinLineIn<NotMaskPen>,  &CanvasPainter::thinLineIn<MaskPen>,
+    &CanvasPainter::thinLineIn<NotXorPen>,   &CanvasPainter::thinLineIn<Nop>,
+    &CanvasPainter::thinLineIn<MergeNotPen>, &CanvasPainter::thinLineIn<CopyPen>,
+    &CanvasPainter::thinLineIn<MergePenNot>, &CanvasPainter::thinLineIn<MergePen>,
+    &CanvasPainter::thinLineIn<Whiteness>};
+
 void CanvasPainter::thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
                              LinePattern dash) {
+  kThinLines[mode_](*this, x0, y0, x1, y1, phase0, pen, dash);
+}
+
+template <int M>
+void CanvasPainter::thinLineIn(CanvasPainter& p, i64 x0, i64 y0, i64 x1, i64 y1, double phase0,
+                               std::uint32_t pen, LinePattern dash) {
   const bool xMajor = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
   // u runs along the major axis, v along the minor one.
   i64 u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0;
@@ -438,7 +455,7 @@ void CanvasPainter::thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std:
   const i64 n = u1 - u0, dv = v1 - v0, twoN = 2 * n;
   // From a pixel to itself the line is only its last point.
   if (n == 0) return;
-  const i64 uLim = xMajor ? w_ : h_, vLim = xMajor ? h_ : w_;
+  const i64 uLim = xMajor ? p.w_ : p.h_, vLim = xMajor ? p.h_ : p.w_;
   const i64 iFrom = std::max<i64>(0, -u0), iTo = std::min<i64>(n, uLim - 1 - u0);
   if (iFrom > iTo) return;
   // Step i lies on v0 + floor((2 dv i + n) / 2n): the pixel nearest to the
@@ -448,8 +465,8 @@ void CanvasPainter::thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std:
   const int dir = reversed ? -1 : 1;
   const i64 idx = reversed ? n - iFrom : iFrom;  // steps from the line's first point
   const int ph = PhaseOf(phase0 + static_cast<double>(idx), dash.period);
-  const i64 uStride = xMajor ? 1 : w_, vStep = xMajor ? w_ : 1, vDir = dv < 0 ? -1 : 1;
-  LineWalk walk{bmp_.pixels.data(), (u0 + iFrom) * uStride + (v0 + q) * vStep,
+  const i64 uStride = xMajor ? 1 : p.w_, vStep = xMajor ? p.w_ : 1, vDir = dv < 0 ? -1 : 1;
+  LineWalk walk{p.bmp_.pixels.data(), (u0 + iFrom) * uStride + (v0 + q) * vStep,
                 uStride,            vDir * vStep,
                 v0 + q,             vDir,
                 vLim,               dv < 0 ? twoN - 1 - rem : rem,
@@ -461,17 +478,20 @@ void CanvasPainter::thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std:
   const i64 steps = (reversed ? iTo : std::min(iTo, n - 1)) - iFrom + 1;
   // Wholly inside the surface: no step needs the test of v.
   const bool inside = iFrom == 0 && iTo == n && v0 >= 0 && v0 < vLim && v1 >= 0 && v1 < vLim;
-  const WalkFn* walks = dash.solid() ? (inside ? kWalks<true, true> : kWalks<true, false>)
-                                     : kWalks<false, false>;
-  walks[mode_](walk, steps, skipFirst, pen);
+  if (!dash.solid())
+    WalkLine<M, false, false>(walk, steps, skipFirst, pen);
+  else if (inside)
+    WalkLine<M, true, true>(walk, steps, skipFirst, pen);
+  else
+    WalkLine<M, true, false>(walk, steps, skipFirst, pen);
   if (walk.first < 0) return;
   const i64 uFirst = u0 + iFrom + walk.first, uLast = u0 + iFrom + walk.last;
   if (xMajor) {
-    touch(uFirst, uFirst, walk.firstV);
-    touch(uLast, uLast, walk.lastV);
+    p.touch(uFirst, uFirst, walk.firstV);
+    p.touch(uLast, uLast, walk.lastV);
   } else {
-    touch(walk.firstV, walk.firstV, uFirst);
-    touch(walk.lastV, walk.lastV, uLast);
+    p.touch(walk.firstV, walk.firstV, uFirst);
+    p.touch(walk.lastV, walk.lastV, uLast);
   }
 }
 
