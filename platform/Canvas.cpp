@@ -51,6 +51,17 @@ constexpr RunFn kRuns[17] = {  // by mode; the setter never lets 0 through
     RunOf<NotXorPen>,   RunOf<Nop>,        RunOf<MergeNotPen>, RunOf<CopyPen>,    RunOf<MergePenNot>,
     RunOf<MergePen>,    RunOf<Whiteness>};
 
+// Single pixels likewise, chosen when the mode is set.
+template <int M>
+void PutOf(std::uint32_t& d, std::uint32_t pen) {
+  d = Rop(M, pen, d);
+}
+constexpr PixelFn kPuts[17] = {  // by mode, as kRuns
+    PutOf<CopyPen>,    PutOf<Blackness>, PutOf<NotMergePen>, PutOf<MaskNotPen>, PutOf<NotCopyPen>,
+    PutOf<MaskPenNot>, PutOf<Invert>,    PutOf<XorPen>,      PutOf<NotMaskPen>, PutOf<MaskPen>,
+    PutOf<NotXorPen>,  PutOf<Nop>,       PutOf<MergeNotPen>, PutOf<CopyPen>,    PutOf<MergePenNot>,
+    PutOf<MergePen>,   PutOf<Whiteness>};
+
 // Twips to whole pixels, half to even. Below 2^51 adding and taking away
 // 1.5 * 2^52 is exactly that rounding in the default rounding mode, and it
 // costs two additions where nearbyint is a library call on plain x86-64.
@@ -59,16 +70,6 @@ inline double ToPx(double twips) {
   constexpr double kMagic = 6755399441055744.0;
   if (std::fabs(v) < 2251799813685248.0) return (v + kMagic) - kMagic;
   return std::nearbyint(v);  // whole already, or not finite
-}
-
-// The same for whole twips, without the division. Whole twips t = 15k + r
-// (0 <= r < 15) lie r/15 of a pixel past pixel k, never half way: r <= 7
-// goes to k and r >= 8 to k + 1, and t / 15 in double precision is far
-// too close to the exact quotient for its rounding to change that. The
-// bias keeps the dividend positive, so the division is a multiplication.
-inline i64 ToPx(std::int32_t twips) {
-  constexpr i64 kBias = 143165577;  // 15 * kBias > 2^31
-  return static_cast<i64>(static_cast<std::uint64_t>(static_cast<i64>(twips) + 7 + 15 * kBias) / 15) - kBias;
 }
 
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
@@ -194,6 +195,13 @@ struct LineWalk {
   i64 first = -1, firstV = 0, last = -1, lastV = 0;
 };
 
+// The first and the last pixel that a thin line drew; the drawn pixels run
+// monotonically between them.
+struct LineExtent {
+  bool drawn = false;
+  i64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Walks `steps` steps, drawing in mode M; the first step only moves on when
 // `skipFirst`. Inside: every v lies on the surface, so a solid line draws
 // every step it walks.
@@ -231,16 +239,16 @@ void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
     if (k >= steps) return;
     w.first = k;
     w.firstV = v;
-    const i64 stayStep = -vStride;
+    const i64 stayStep = -vStride, diagonal = uStride + vStride;
     i64 stays = 0;  // minus the steps after which v stayed
-    for (;;) {
+    for (i64 left = steps - k;;) {
       std::uint32_t& d = pixels[off];
       d = Rop(M, pen, d);
-      if (++k == steps) break;
+      if (--left == 0) break;
       const i64 kept = rem + twoAbsDv, carried = rem + twoAbsDvLessTwoN;
       const i64 stay = carried >> 63;  // all ones when v stays
       rem = carried >= 0 ? carried : kept;
-      off += uStride + vStride + (stayStep & stay);
+      off += diagonal + (stayStep & stay);
       stays += stay;
     }
     w.last = steps - 1;
@@ -265,6 +273,79 @@ void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
   }
 }
 
+// A thin line between whole pixels in mode M on bitmap b, its pattern
+// starting phase0 steps in; instantiated whole per mode, so that its walk
+// keeps its state in registers. It returns the first and the last pixel
+// drawn.
+template <int M>
+LineExtent ThinLine(Bitmap& b, i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
+                    LinePattern dash) {
+  const bool xMajor = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
+  // u runs along the major axis, v along the minor one.
+  i64 u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0;
+  i64 u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
+  // Always from the lower major end, so a line and its reverse cover the
+  // same pixels.
+  const bool reversed = u1 < u0;
+  if (reversed) {
+    std::swap(u0, u1);
+    std::swap(v0, v1);
+  }
+  const i64 n = u1 - u0, dv = v1 - v0, twoN = 2 * n;
+  // From a pixel to itself the line is only its last point.
+  if (n == 0) return {};
+  const i64 uLim = xMajor ? b.width : b.height, vLim = xMajor ? b.height : b.width;
+  const i64 uStride = xMajor ? 1 : b.width, vStep = xMajor ? b.width : 1, vDir = dv < 0 ? -1 : 1;
+  // Step i lies on v0 + floor((2 dv i + n) / 2n): the pixel nearest to the
+  // exact line, a tie going to the larger v. q and rem carry that quotient
+  // from the walk's first step iFrom.
+  auto walkFrom = [&](i64 iFrom, i64 q, i64 rem, int ph) {
+    return LineWalk{b.pixels.data(), (u0 + iFrom) * uStride + (v0 + q) * vStep,
+                    uStride,            vDir * vStep,
+                    v0 + q,             vDir,
+                    vLim,               dv < 0 ? twoN - 1 - rem : rem,
+                    2 * std::llabs(dv), twoN,
+                    ph,                 reversed ? -1 : 1,
+                    dash};
+  };
+  // The line's last point is left out: step n, or step 0 when reversed.
+  i64 iFrom = 0;
+  LineWalk walk;
+  if (dash.solid() && u0 >= 0 && u1 < uLim && v0 >= 0 && v0 < vLim && v1 >= 0 && v1 < vLim) {
+    // Wholly inside the surface: every step from the first is walked, and
+    // no step needs the test of v. At step 0 the quotient is 0 and the
+    // remainder n.
+    walk = walkFrom(0, 0, n, 0);
+    WalkLine<M, true, true>(walk, reversed ? n + 1 : n, reversed, pen);
+  } else {
+    iFrom = std::max<i64>(0, -u0);
+    const i64 iTo = std::min<i64>(n, uLim - 1 - u0);
+    if (iFrom > iTo) return {};
+    const i64 num = 2 * dv * iFrom + n;
+    const i64 q = FloorDiv(num, twoN);
+    const i64 idx = reversed ? n - iFrom : iFrom;  // steps from the line's first point
+    walk = walkFrom(iFrom, q, num - q * twoN, PhaseOf(phase0 + static_cast<double>(idx), dash.period));
+    const bool skipFirst = reversed && iFrom == 0;
+    const i64 steps = (reversed ? iTo : std::min(iTo, n - 1)) - iFrom + 1;
+    if (dash.solid())
+      WalkLine<M, true, false>(walk, steps, skipFirst, pen);
+    else
+      WalkLine<M, false, false>(walk, steps, skipFirst, pen);
+  }
+  if (walk.first < 0) return {};
+  const i64 uFirst = u0 + iFrom + walk.first, uLast = u0 + iFrom + walk.last;
+  if (xMajor) return {true, uFirst, walk.firstV, uLast, walk.lastV};
+  return {true, walk.firstV, uFirst, walk.lastV, uLast};
+}
+
+using ThinLineFn = LineExtent (*)(Bitmap&, i64, i64, i64, i64, double, std::uint32_t, LinePattern);
+constexpr ThinLineFn kThinLines[17] = {  // by mode, as kRuns
+    ThinLine<CopyPen>,     ThinLine<Blackness>,  ThinLine<NotMergePen>, ThinLine<MaskNotPen>,
+    ThinLine<NotCopyPen>,  ThinLine<MaskPenNot>, ThinLine<Invert>,      ThinLine<XorPen>,
+    ThinLine<NotMaskPen>,  ThinLine<MaskPen>,    ThinLine<NotXorPen>,   ThinLine<Nop>,
+    ThinLine<MergeNotPen>, ThinLine<CopyPen>,    ThinLine<MergePenNot>, ThinLine<MergePen>,
+    ThinLine<Whiteness>};
+
 // Coordinates of a box or centre beyond this many pixels are pulled in to
 // it: such edges are far outside any surface, and whole-number arithmetic
 // on them stays exact.
@@ -275,7 +356,6 @@ constexpr double kFar = 1099511627776.0;  // 2^40
 std::uint32_t ApplyMode(int mode, std::uint32_t pen, std::uint32_t dst) { return Rop(mode, pen, dst); }
 
 double PixelOf(double twips) { return ToPx(twips); }
-std::int64_t PixelOf(std::int32_t twips) { return ToPx(twips); }
 
 // Rasterises the primitives into the canvas's current target, clipped to it,
 // and collects the rectangle that was touched.
@@ -293,11 +373,7 @@ class CanvasPainter {
   // A thin line between whole pixels, its pattern starting phase0 steps in.
   void thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
                 LinePattern dash);
-  // The same in mode M: the whole line is instantiated per mode, so that its
-  // walk keeps its state in registers.
-  template <int M>
-  static void thinLineIn(CanvasPainter& p, i64 x0, i64 y0, i64 x1, i64 y1, double phase0,
-                         std::uint32_t pen, LinePattern dash);
+
   void stroke(double ax, double ay, double bx, double by, int width, std::uint32_t pen);
   void thinBox(i64 l, i64 t, i64 r, i64 b, bool outline, std::uint32_t pen, LinePattern dash,
                std::uint32_t fillPen, int fillStyle);
@@ -421,78 +497,12 @@ void CanvasPainter::thinLine(double ax, double ay, double bx, double by, std::ui
            phase0, pen, dash);
 }
 
-using ThinLineFn = void (*)(CanvasPainter&, i64, i64, i64, i64, double, std::uint32_t, LinePattern);
-constexpr ThinLineFn kThinLines[17] = {  // by mode, as kRuns
-    &CanvasPainter::thinLineIn<CopyPen>,     &CanvasPainter::thinLineIn<Blackness>,
-    &CanvasPainter::thinLineIn<NotMergePen>, &CanvasPainter::thinLineIn<MaskNotPen>,
-    &CanvasPainter::thinLineIn<NotCopyPen>,  &CanvasPainter::thinLineIn<MaskPenNot>,
-    &CanvasPainter::thinLineIn<Invert>,      &CanvasPainter::thinLineIn<XorPen>,
-    &CanvasPainter::thinLineIn<NotMaskPen>,  &CanvasPainter::thinLineIn<MaskPen>,
-    &CanvasPainter::thinLineIn<NotXorPen>,   &CanvasPainter::thinLineIn<Nop>,
-    &CanvasPainter::thinLineIn<MergeNotPen>, &CanvasPainter::thinLineIn<CopyPen>,
-    &CanvasPainter::thinLineIn<MergePenNot>, &CanvasPainter::thinLineIn<MergePen>,
-    &CanvasPainter::thinLineIn<Whiteness>};
-
 void CanvasPainter::thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
                              LinePattern dash) {
-  kThinLines[mode_](*this, x0, y0, x1, y1, phase0, pen, dash);
-}
-
-template <int M>
-void CanvasPainter::thinLineIn(CanvasPainter& p, i64 x0, i64 y0, i64 x1, i64 y1, double phase0,
-                               std::uint32_t pen, LinePattern dash) {
-  const bool xMajor = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
-  // u runs along the major axis, v along the minor one.
-  i64 u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0;
-  i64 u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
-  // Always from the lower major end, so a line and its reverse cover the
-  // same pixels.
-  const bool reversed = u1 < u0;
-  if (reversed) {
-    std::swap(u0, u1);
-    std::swap(v0, v1);
-  }
-  const i64 n = u1 - u0, dv = v1 - v0, twoN = 2 * n;
-  // From a pixel to itself the line is only its last point.
-  if (n == 0) return;
-  const i64 uLim = xMajor ? p.w_ : p.h_, vLim = xMajor ? p.h_ : p.w_;
-  const i64 iFrom = std::max<i64>(0, -u0), iTo = std::min<i64>(n, uLim - 1 - u0);
-  if (iFrom > iTo) return;
-  // Step i lies on v0 + floor((2 dv i + n) / 2n): the pixel nearest to the
-  // exact line, a tie going to the larger v. q and rem carry that quotient.
-  const i64 num = 2 * dv * iFrom + n;
-  const i64 q = FloorDiv(num, twoN), rem = num - q * twoN;
-  const int dir = reversed ? -1 : 1;
-  const i64 idx = reversed ? n - iFrom : iFrom;  // steps from the line's first point
-  const int ph = PhaseOf(phase0 + static_cast<double>(idx), dash.period);
-  const i64 uStride = xMajor ? 1 : p.w_, vStep = xMajor ? p.w_ : 1, vDir = dv < 0 ? -1 : 1;
-  LineWalk walk{p.bmp_.pixels.data(), (u0 + iFrom) * uStride + (v0 + q) * vStep,
-                uStride,            vDir * vStep,
-                v0 + q,             vDir,
-                vLim,               dv < 0 ? twoN - 1 - rem : rem,
-                2 * std::llabs(dv), twoN,
-                ph,                 dir,
-                dash};
-  // The line's last point is left out: step n, or step 0 when reversed.
-  const bool skipFirst = reversed && iFrom == 0;
-  const i64 steps = (reversed ? iTo : std::min(iTo, n - 1)) - iFrom + 1;
-  // Wholly inside the surface: no step needs the test of v.
-  const bool inside = iFrom == 0 && iTo == n && v0 >= 0 && v0 < vLim && v1 >= 0 && v1 < vLim;
-  if (!dash.solid())
-    WalkLine<M, false, false>(walk, steps, skipFirst, pen);
-  else if (inside)
-    WalkLine<M, true, true>(walk, steps, skipFirst, pen);
-  else
-    WalkLine<M, true, false>(walk, steps, skipFirst, pen);
-  if (walk.first < 0) return;
-  const i64 uFirst = u0 + iFrom + walk.first, uLast = u0 + iFrom + walk.last;
-  if (xMajor) {
-    p.touch(uFirst, uFirst, walk.firstV);
-    p.touch(uLast, uLast, walk.lastV);
-  } else {
-    p.touch(walk.firstV, walk.firstV, uFirst);
-    p.touch(walk.lastV, walk.lastV, uLast);
-  }
+  const LineExtent e = kThinLines[mode_](bmp_, x0, y0, x1, y1, phase0, pen, dash);
+  if (!e.drawn) return;
+  touch(e.x0, e.x0, e.y0);
+  touch(e.x1, e.x1, e.y1);
 }
 
 void CanvasPainter::stroke(double ax, double ay, double bx, double by, int width,
@@ -704,7 +714,7 @@ void CanvasPainter::wideEllipse(double cx, double cy, double a, double b, int wi
   }
 }
 
-Canvas::Canvas() = default;
+Canvas::Canvas() : put_(kPuts[CopyPen]) {}
 
 void Canvas::resize(int widthPx, int heightPx) {
   widthPx = std::max(0, widthPx);
@@ -728,6 +738,7 @@ void Canvas::resize(int widthPx, int heightPx) {
 void Canvas::setDrawMode(int mode) {
   if (mode < 1 || mode > 16) vb::Raise(vb::ErrInvalidProperty);
   drawMode_ = mode;
+  put_ = kPuts[mode];
 }
 
 void Canvas::setDrawWidth(int width) {
@@ -822,16 +833,6 @@ LinePattern DashFor(int style, int width) {
 }
 }  // namespace
 
-// The curve engine's path: one check, one write.
-void Canvas::setPixel(std::int64_t x, std::int64_t y, std::uint32_t pen) {
-  Bitmap& b = target();
-  if (!(x >= 0 && y >= 0 && x < b.width && y < b.height)) return;
-  const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-  std::uint32_t& d = b.pixels[static_cast<std::size_t>(iy) * b.width + ix];
-  d = Rop(drawMode_, pen, d);
-  markDirty(ix, iy, ix + 1, iy + 1);
-}
-
 // Strokes between pixel positions (a point is a stroke from itself).
 void Canvas::wideLine(double ax, double ay, double bx, double by, Color c) {
   CanvasPainter p(*this);
@@ -849,12 +850,6 @@ void Canvas::pset(double x, double y, Color c) {
   setPixel(static_cast<i64>(px), static_cast<i64>(py), ToPixel(c));
 }
 
-void Canvas::psetWhole(std::int32_t x, std::int32_t y, Color c) {
-  const i64 px = ToPx(x), py = ToPx(y);
-  if (drawWidth_ > 1) return wideLine(px, py, px, py, c);
-  setPixel(px, py, ToPixel(c));
-}
-
 void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
   if (drawStyle_ == Transparent) return;
   const double ax = ToPx(x1), ay = ToPx(y1), bx = ToPx(x2), by = ToPx(y2);
@@ -868,13 +863,16 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
 void Canvas::lineWhole(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        Color c) {
   if (drawStyle_ == Transparent) return;
-  const i64 ax = ToPx(x1), ay = ToPx(y1), bx = ToPx(x2), by = ToPx(y2);
+  const i64 ax = PixelOf(x1), ay = PixelOf(y1), bx = PixelOf(x2), by = PixelOf(y2);
   if (drawWidth_ > 1) return wideLine(ax, ay, bx, by, c);
   // Whole twips lie within 2^28 pixels, where the line needs no clipping
   // before it is walked.
-  CanvasPainter p(*this);
-  p.thinLine(ax, ay, bx, by, 0.0, ToPixel(c), DashFor(drawStyle_, 1));
-  p.finish();
+  const LineExtent e =
+      kThinLines[drawMode_](target(), ax, ay, bx, by, 0.0, ToPixel(c), DashFor(drawStyle_, 1));
+  if (!e.drawn) return;
+  const int xa = static_cast<int>(e.x0), ya = static_cast<int>(e.y0);
+  const int xb = static_cast<int>(e.x1), yb = static_cast<int>(e.y1);
+  markDirty(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1);
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Color c) {

@@ -60,9 +60,23 @@ constexpr Color FromPixel(std::uint32_t p) {
 std::uint32_t ApplyMode(int mode, std::uint32_t pen, std::uint32_t dst);
 
 // The pixel a twips position falls on (see the primitives of Canvas): a
-// whole number, or not finite; and the same for whole twips.
+// whole number, or not finite.
 double PixelOf(double twips);
-std::int64_t PixelOf(std::int32_t twips);
+
+// The same for whole twips, without the division. Whole twips t = 15k + r
+// (0 <= r < 15) lie r/15 of a pixel past pixel k, never half way: r <= 7
+// goes to k and r >= 8 to k + 1, and t / 15 in double precision is far
+// too close to the exact quotient for its rounding to change that. The
+// bias keeps the dividend positive, so the division is a multiplication.
+inline std::int64_t PixelOf(std::int32_t twips) {
+  constexpr std::int64_t kBias = 143165577;  // 15 * kBias > 2^31
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(std::int64_t{twips} + 7 + 15 * kBias) /
+                                   15) -
+         kBias;
+}
+
+// Puts one pixel of a drawing mode.
+using PixelFn = void (*)(std::uint32_t& dst, std::uint32_t pen);
 
 // Whole numbers of twips that a 32-bit signed integer holds.
 template <class T>
@@ -208,15 +222,27 @@ class Canvas {
     if (y1 > dirty_.bottom) dirty_.bottom = y1;
   }
   void firstDirty(int x0, int y0, int x1, int y1);
-  // One pixel at width 1, when it lies on the target.
-  void setPixel(std::int64_t x, std::int64_t y, std::uint32_t pen);
+  // One pixel at width 1, when it lies on the target: the curve engine's
+  // path, one check and one write, inline in the plotter.
+  void setPixel(std::int64_t x, std::int64_t y, std::uint32_t pen) {
+    Bitmap& b = target();
+    if (!(x >= 0 && y >= 0 && x < b.width && y < b.height)) return;
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    put_(b.pixels[static_cast<std::size_t>(iy) * b.width + ix], pen);
+    markDirty(ix, iy, ix + 1, iy + 1);
+  }
   void wideLine(double ax, double ay, double bx, double by, Color c);
-  void psetWhole(std::int32_t x, std::int32_t y, Color c);
+  void psetWhole(std::int32_t x, std::int32_t y, Color c) {
+    const std::int64_t px = PixelOf(x), py = PixelOf(y);
+    if (drawWidth_ > 1) return wideLine(px, py, px, py, c);
+    setPixel(px, py, ToPixel(c));
+  }
   void lineWhole(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color c);
   void fillWithBackground(Bitmap& b);
 
   int width_ = 0, height_ = 0;
   int drawMode_ = CopyPen;
+  PixelFn put_;  // the pixel of drawMode_, chosen once per mode
   int drawWidth_ = 1;
   int drawStyle_ = Solid;
   int fillStyle_ = FillTransparent;
