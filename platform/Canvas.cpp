@@ -207,21 +207,27 @@ struct LineExtent {
 // every step it walks.
 template <int M, bool Solid, bool Inside>
 void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
+  static_assert(Solid || !Inside, "a patterned line takes the general walk");
   std::uint32_t* const pixels = w.pixels;
   i64 off = w.off, v = w.v, rem = w.rem;
   const i64 twoAbsDv = w.twoAbsDv, twoN = w.twoN, uStride = w.uStride, vStride = w.vStride;
   const i64 vDir = w.vDir;
   int ph = w.ph;
-  // Whether v moves follows no pattern that a branch predictor could learn,
-  // so the step takes no jump: both candidates for the new rem are formed
-  // and the sign of the carried one chooses.
-  const i64 twoAbsDvLessTwoN = twoAbsDv - twoN;
-  auto advance = [&] {
+  // One step along u: rem moves on by 2 |dv|, and v with it (off by
+  // vStride) when rem reaches 2n. Whether v moves follows no pattern that a
+  // branch predictor could learn, so the step takes no jump: both
+  // candidates for the new rem are formed and the sign of the carried one
+  // chooses. It gives all ones when v stays.
+  const i64 twoAbsDvLessTwoN = twoAbsDv - twoN, stayStep = -vStride, diagonal = uStride + vStride;
+  auto step = [&] {
     const i64 kept = rem + twoAbsDv, carried = rem + twoAbsDvLessTwoN;
-    const i64 carry = ~(carried >> 63);  // all ones when carried >= 0
+    const i64 stay = carried >> 63;
     rem = carried >= 0 ? carried : kept;
-    v += vDir & carry;
-    off += uStride + (vStride & carry);
+    off += diagonal + (stayStep & stay);
+    return stay;
+  };
+  auto advance = [&] {
+    v += vDir & ~step();
     if (!Solid) {
       ph += w.dir;
       if (ph == w.dash.period) ph = 0;
@@ -234,22 +240,18 @@ void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
     k = 1;
   }
   if constexpr (Solid && Inside) {
-    // Every step is drawn; v is not needed on the way, only its moves are
-    // counted, and the walk stops on its last pixel without moving on.
+    // Every step is drawn; v is not needed on the way, only the steps
+    // where it stays are counted, and the walk stops on its last pixel
+    // without moving on.
     if (k >= steps) return;
     w.first = k;
     w.firstV = v;
-    const i64 stayStep = -vStride, diagonal = uStride + vStride;
     i64 stays = 0;  // minus the steps after which v stayed
     for (i64 left = steps - k;;) {
       std::uint32_t& d = pixels[off];
       d = Rop(M, pen, d);
       if (--left == 0) break;
-      const i64 kept = rem + twoAbsDv, carried = rem + twoAbsDvLessTwoN;
-      const i64 stay = carried >> 63;  // all ones when v stays
-      rem = carried >= 0 ? carried : kept;
-      off += diagonal + (stayStep & stay);
-      stays += stay;
+      stays += step();
     }
     w.last = steps - 1;
     w.lastV = w.firstV + vDir * (w.last - w.first + stays);
@@ -257,7 +259,7 @@ void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
     const std::uint64_t vLim = static_cast<std::uint64_t>(w.vLim);
     i64 first = -1, firstV = 0, last = -1, lastV = 0;
     for (; k < steps; ++k) {
-      if ((Inside || static_cast<std::uint64_t>(v) < vLim) && (Solid || w.dash.on(ph))) {
+      if (static_cast<std::uint64_t>(v) < vLim && (Solid || w.dash.on(ph))) {
         std::uint32_t& d = pixels[off];
         d = Rop(M, pen, d);
         if (first < 0) first = k, firstV = v;
