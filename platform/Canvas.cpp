@@ -179,7 +179,7 @@ double HalfWidth(double a, double b, double k) {
 }
 
 // A thin line walked along its major axis u, one step per pixel (see
-// CanvasPainter::thinLine). `off` is the pixel offset of step (u, v), valid
+// ThinLine). `off` is the pixel offset of step (u, v), valid
 // only while v is inside the surface. A line whose v falls is walked as one
 // whose v rises: with rem' = 2n - 1 - rem, "rem += 2 dv, below 0 add 2n"
 // becomes "rem' += 2 |dv|, from 2n on take 2n away", the same steps.
@@ -326,7 +326,8 @@ LineExtent ThinLine(Bitmap& b, i64 x0, i64 y0, i64 x1, i64 y1, double phase0, st
     const i64 num = 2 * dv * iFrom + n;
     const i64 q = FloorDiv(num, twoN);
     const i64 idx = reversed ? n - iFrom : iFrom;  // steps from the line's first point
-    walk = walkFrom(iFrom, q, num - q * twoN, PhaseOf(phase0 + static_cast<double>(idx), dash.period));
+    const int ph = PhaseOf(phase0 + static_cast<double>(idx), dash.period);
+    walk = walkFrom(iFrom, q, num - q * twoN, ph);
     const bool skipFirst = reversed && iFrom == 0;
     const i64 steps = (reversed ? iTo : std::min(iTo, n - 1)) - iFrom + 1;
     if (dash.solid())

@@ -70,9 +70,8 @@ double PixelOf(double twips);
 // bias keeps the dividend positive, so the division is a multiplication.
 inline std::int64_t PixelOf(std::int32_t twips) {
   constexpr std::int64_t kBias = 143165577;  // 15 * kBias > 2^31
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(std::int64_t{twips} + 7 + 15 * kBias) /
-                                   15) -
-         kBias;
+  const auto dividend = static_cast<std::uint64_t>(std::int64_t{twips} + 7 + 15 * kBias);
+  return static_cast<std::int64_t>(dividend / 15) - kBias;
 }
 
 // Puts one pixel of a drawing mode.
@@ -80,7 +79,8 @@ using PixelFn = void (*)(std::uint32_t& dst, std::uint32_t pen);
 
 // Whole numbers of twips that a 32-bit signed integer holds.
 template <class T>
-concept WholeTwips = std::integral<T> && (sizeof(T) < 4 || (sizeof(T) == 4 && std::signed_integral<T>));
+concept WholeTwips =
+    std::integral<T> && (sizeof(T) < 4 || (sizeof(T) == 4 && std::signed_integral<T>));
 
 struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
