@@ -98,7 +98,7 @@ void FrmTegn::CycloPSet(Integer X, Integer Y, Long forgrundsfarve) {
       }
     } else if (S.LastPenX != -999 && S.LastPenY != -999) {
       if (c >= 0 && c <= 14) {
-        canvas.setDrawStyle(c % 7);
+        if (canvas.drawStyle() != c % 7) canvas.setDrawStyle(c % 7);
         if (c <= 6)
           canvas.line(S.LastPenX, S.LastPenY, X, Y, colour);
         else if (c <= 13)

@@ -51,6 +51,17 @@ constexpr RunFn kRuns[17] = {  // by mode; the setter never lets 0 through
     RunOf<NotXorPen>,   RunOf<Nop>,        RunOf<MergeNotPen>, RunOf<CopyPen>,    RunOf<MergePenNot>,
     RunOf<MergePen>,    RunOf<Whiteness>};
 
+// Single pixels likewise, chosen when the mode is set.
+template <int M>
+void PutOf(std::uint32_t& d, std::uint32_t pen) {
+  d = Rop(M, pen, d);
+}
+constexpr PixelFn kPuts[17] = {  // by mode, as kRuns
+    PutOf<CopyPen>,    PutOf<Blackness>, PutOf<NotMergePen>, PutOf<MaskNotPen>, PutOf<NotCopyPen>,
+    PutOf<MaskPenNot>, PutOf<Invert>,    PutOf<XorPen>,      PutOf<NotMaskPen>, PutOf<MaskPen>,
+    PutOf<NotXorPen>,  PutOf<Nop>,       PutOf<MergeNotPen>, PutOf<CopyPen>,    PutOf<MergePenNot>,
+    PutOf<MergePen>,   PutOf<Whiteness>};
+
 // Twips to whole pixels, half to even. Below 2^51 adding and taking away
 // 1.5 * 2^52 is exactly that rounding in the default rounding mode, and it
 // costs two additions where nearbyint is a library call on plain x86-64.
@@ -81,6 +92,7 @@ constexpr LinePattern kDashes[] = {
 
 // A position along a pattern, reduced to its period.
 int PhaseOf(double pos, int period) {
+  if (period == 1) return 0;  // solid: spares the library call
   double m = std::fmod(pos, static_cast<double>(period));
   if (m < 0) m += period;
   int ph = static_cast<int>(m);
@@ -145,6 +157,7 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double xmin, do
 }
 
 i64 FloorDiv(i64 a, i64 b) {  // b > 0
+  if (a >= 0 && a < b) return 0;  // a line's first step, without a division
   i64 q = a / b;
   if (a % b < 0) --q;
   return q;
@@ -165,6 +178,177 @@ double HalfWidth(double a, double b, double k) {
   return a * std::sqrt((1.0 - q) * (1.0 + q));
 }
 
+// A thin line walked along its major axis u, one step per pixel (see
+// ThinLine). `off` is the pixel offset of step (u, v), valid
+// only while v is inside the surface. A line whose v falls is walked as one
+// whose v rises: with rem' = 2n - 1 - rem, "rem += 2 dv, below 0 add 2n"
+// becomes "rem' += 2 |dv|, from 2n on take 2n away", the same steps.
+struct LineWalk {
+  std::uint32_t* pixels;
+  i64 off, uStride, vStride;  // vStride carries the direction of v
+  i64 v, vDir, vLim;
+  i64 rem, twoAbsDv, twoN;
+  int ph, dir;
+  LinePattern dash;
+  // What was drawn, as steps from the walk's start: the drawn pixels run
+  // monotonically in u and v, so the first and the last bound them all.
+  i64 first = -1, firstV = 0, last = -1, lastV = 0;
+};
+
+// The first and the last pixel that a thin line drew; the drawn pixels run
+// monotonically between them.
+struct LineExtent {
+  bool drawn = false;
+  i64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Walks `steps` steps, drawing in mode M; the first step only moves on when
+// `skipFirst`. Inside: every v lies on the surface, so a solid line draws
+// every step it walks.
+template <int M, bool Solid, bool Inside>
+void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
+  static_assert(Solid || !Inside, "a patterned line takes the general walk");
+  std::uint32_t* const pixels = w.pixels;
+  i64 off = w.off, v = w.v, rem = w.rem;
+  const i64 twoAbsDv = w.twoAbsDv, twoN = w.twoN, uStride = w.uStride, vStride = w.vStride;
+  const i64 vDir = w.vDir;
+  int ph = w.ph;
+  // One step along u: rem moves on by 2 |dv|, and v with it (off by
+  // vStride) when rem reaches 2n. Whether v moves follows no pattern that a
+  // branch predictor could learn, so the step takes no jump: both
+  // candidates for the new rem are formed and the sign of the carried one
+  // chooses. It gives all ones when v stays.
+  const i64 twoAbsDvLessTwoN = twoAbsDv - twoN, stayStep = -vStride, diagonal = uStride + vStride;
+  auto step = [&] {
+    const i64 kept = rem + twoAbsDv, carried = rem + twoAbsDvLessTwoN;
+    const i64 stay = carried >> 63;
+    rem = carried >= 0 ? carried : kept;
+    off += diagonal + (stayStep & stay);
+    return stay;
+  };
+  auto advance = [&] {
+    v += vDir & ~step();
+    if (!Solid) {
+      ph += w.dir;
+      if (ph == w.dash.period) ph = 0;
+      if (ph < 0) ph = w.dash.period - 1;
+    }
+  };
+  i64 k = 0;
+  if (skipFirst) {
+    advance();
+    k = 1;
+  }
+  if constexpr (Solid && Inside) {
+    // Every step is drawn; v is not needed on the way, only the steps
+    // where it stays are counted, and the walk stops on its last pixel
+    // without moving on.
+    if (k >= steps) return;
+    w.first = k;
+    w.firstV = v;
+    i64 stays = 0;  // minus the steps after which v stayed
+    for (i64 left = steps - k;;) {
+      std::uint32_t& d = pixels[off];
+      d = Rop(M, pen, d);
+      if (--left == 0) break;
+      stays += step();
+    }
+    w.last = steps - 1;
+    w.lastV = w.firstV + vDir * (w.last - w.first + stays);
+  } else {
+    const std::uint64_t vLim = static_cast<std::uint64_t>(w.vLim);
+    i64 first = -1, firstV = 0, last = -1, lastV = 0;
+    for (; k < steps; ++k) {
+      if (static_cast<std::uint64_t>(v) < vLim && (Solid || w.dash.on(ph))) {
+        std::uint32_t& d = pixels[off];
+        d = Rop(M, pen, d);
+        if (first < 0) first = k, firstV = v;
+        last = k;
+        lastV = v;
+      }
+      advance();
+    }
+    w.first = first;
+    w.firstV = firstV;
+    w.last = last;
+    w.lastV = lastV;
+  }
+}
+
+// A thin line between whole pixels in mode M on bitmap b, its pattern
+// starting phase0 steps in; instantiated whole per mode, so that its walk
+// keeps its state in registers. It returns the first and the last pixel
+// drawn.
+template <int M>
+LineExtent ThinLine(Bitmap& b, i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
+                    LinePattern dash) {
+  const bool xMajor = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
+  // u runs along the major axis, v along the minor one.
+  i64 u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0;
+  i64 u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
+  // Always from the lower major end, so a line and its reverse cover the
+  // same pixels.
+  const bool reversed = u1 < u0;
+  if (reversed) {
+    std::swap(u0, u1);
+    std::swap(v0, v1);
+  }
+  const i64 n = u1 - u0, dv = v1 - v0, twoN = 2 * n;
+  // From a pixel to itself the line is only its last point.
+  if (n == 0) return {};
+  const i64 uLim = xMajor ? b.width : b.height, vLim = xMajor ? b.height : b.width;
+  const i64 uStride = xMajor ? 1 : b.width, vStep = xMajor ? b.width : 1, vDir = dv < 0 ? -1 : 1;
+  // Step i lies on v0 + floor((2 dv i + n) / 2n): the pixel nearest to the
+  // exact line, a tie going to the larger v. q and rem carry that quotient
+  // from the walk's first step iFrom.
+  auto walkFrom = [&](i64 iFrom, i64 q, i64 rem, int ph) {
+    return LineWalk{b.pixels.data(), (u0 + iFrom) * uStride + (v0 + q) * vStep,
+                    uStride,            vDir * vStep,
+                    v0 + q,             vDir,
+                    vLim,               dv < 0 ? twoN - 1 - rem : rem,
+                    2 * std::llabs(dv), twoN,
+                    ph,                 reversed ? -1 : 1,
+                    dash};
+  };
+  // The line's last point is left out: step n, or step 0 when reversed.
+  i64 iFrom = 0;
+  LineWalk walk;
+  if (dash.solid() && u0 >= 0 && u1 < uLim && v0 >= 0 && v0 < vLim && v1 >= 0 && v1 < vLim) {
+    // Wholly inside the surface: every step from the first is walked, and
+    // no step needs the test of v. At step 0 the quotient is 0 and the
+    // remainder n.
+    walk = walkFrom(0, 0, n, 0);
+    WalkLine<M, true, true>(walk, reversed ? n + 1 : n, reversed, pen);
+  } else {
+    iFrom = std::max<i64>(0, -u0);
+    const i64 iTo = std::min<i64>(n, uLim - 1 - u0);
+    if (iFrom > iTo) return {};
+    const i64 num = 2 * dv * iFrom + n;
+    const i64 q = FloorDiv(num, twoN);
+    const i64 idx = reversed ? n - iFrom : iFrom;  // steps from the line's first point
+    const int ph = PhaseOf(phase0 + static_cast<double>(idx), dash.period);
+    walk = walkFrom(iFrom, q, num - q * twoN, ph);
+    const bool skipFirst = reversed && iFrom == 0;
+    const i64 steps = (reversed ? iTo : std::min(iTo, n - 1)) - iFrom + 1;
+    if (dash.solid())
+      WalkLine<M, true, false>(walk, steps, skipFirst, pen);
+    else
+      WalkLine<M, false, false>(walk, steps, skipFirst, pen);
+  }
+  if (walk.first < 0) return {};
+  const i64 uFirst = u0 + iFrom + walk.first, uLast = u0 + iFrom + walk.last;
+  if (xMajor) return {true, uFirst, walk.firstV, uLast, walk.lastV};
+  return {true, walk.firstV, uFirst, walk.lastV, uLast};
+}
+
+using ThinLineFn = LineExtent (*)(Bitmap&, i64, i64, i64, i64, double, std::uint32_t, LinePattern);
+constexpr ThinLineFn kThinLines[17] = {  // by mode, as kRuns
+    ThinLine<CopyPen>,     ThinLine<Blackness>,  ThinLine<NotMergePen>, ThinLine<MaskNotPen>,
+    ThinLine<NotCopyPen>,  ThinLine<MaskPenNot>, ThinLine<Invert>,      ThinLine<XorPen>,
+    ThinLine<NotMaskPen>,  ThinLine<MaskPen>,    ThinLine<NotXorPen>,   ThinLine<Nop>,
+    ThinLine<MergeNotPen>, ThinLine<CopyPen>,    ThinLine<MergePenNot>, ThinLine<MergePen>,
+    ThinLine<Whiteness>};
+
 // Coordinates of a box or centre beyond this many pixels are pulled in to
 // it: such edges are far outside any surface, and whole-number arithmetic
 // on them stays exact.
@@ -173,6 +357,8 @@ constexpr double kFar = 1099511627776.0;  // 2^40
 }  // namespace
 
 std::uint32_t ApplyMode(int mode, std::uint32_t pen, std::uint32_t dst) { return Rop(mode, pen, dst); }
+
+double PixelOf(double twips) { return ToPx(twips); }
 
 // Rasterises the primitives into the canvas's current target, clipped to it,
 // and collects the rectangle that was touched.
@@ -187,6 +373,10 @@ class CanvasPainter {
   }
 
   void thinLine(double ax, double ay, double bx, double by, std::uint32_t pen, LinePattern dash);
+  // A thin line between whole pixels, its pattern starting phase0 steps in.
+  void thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
+                LinePattern dash);
+
   void stroke(double ax, double ay, double bx, double by, int width, std::uint32_t pen);
   void thinBox(i64 l, i64 t, i64 r, i64 b, bool outline, std::uint32_t pen, LinePattern dash,
                std::uint32_t fillPen, int fillStyle);
@@ -214,11 +404,6 @@ class CanvasPainter {
   }
   bool rowInside(i64 y) const { return y >= 0 && y < h_; }
 
-  void dot(i64 x, i64 y, std::uint32_t pen) {
-    std::uint32_t& d = row(y)[x];
-    d = Rop(mode_, pen, d);
-    touch(x, x, y);
-  }
   // Pixels xa..xb of row y.
   void span(i64 y, double xa, double xb, std::uint32_t pen) {
     if (!rowInside(y) || !cut(xa, xb)) return;
@@ -311,57 +496,16 @@ void CanvasPainter::thinLine(double ax, double ay, double bx, double by, std::ui
     bx = std::nearbyint(bx);
     by = std::nearbyint(by);
   }
-  const i64 x0 = static_cast<i64>(ax), y0 = static_cast<i64>(ay);
-  const i64 x1 = static_cast<i64>(bx), y1 = static_cast<i64>(by);
-  const bool xMajor = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
-  // u runs along the major axis, v along the minor one.
-  i64 u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0;
-  i64 u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
-  // Always from the lower major end, so a line and its reverse cover the
-  // same pixels.
-  const bool reversed = u1 < u0;
-  if (reversed) {
-    std::swap(u0, u1);
-    std::swap(v0, v1);
-  }
-  const i64 n = u1 - u0, dv = v1 - v0, twoN = 2 * n;
-  const i64 uLim = xMajor ? w_ : h_, vLim = xMajor ? h_ : w_;
-  const i64 iFrom = std::max<i64>(0, -u0), iTo = std::min<i64>(n, uLim - 1 - u0);
-  if (iFrom > iTo) return;
-  // Step i lies on v0 + floor((2 dv i + n) / 2n): the pixel nearest to the
-  // exact line, a tie going to the larger v. q and rem carry that quotient.
-  i64 q = 0, rem = 0;
-  if (n > 0) {
-    const i64 num = 2 * dv * iFrom + n;
-    q = FloorDiv(num, twoN);
-    rem = num - q * twoN;
-  }
-  const int dir = reversed ? -1 : 1;
-  const i64 idx = reversed ? n - iFrom : iFrom;  // steps from the line's first point
-  int ph = PhaseOf(phase0 + static_cast<double>(idx), dash.period);
-  for (i64 i = iFrom; i <= iTo; ++i) {
-    const i64 v = v0 + q;
-    const bool last = (reversed ? n - i : i) == n;
-    if (!last && v >= 0 && v < vLim && dash.on(ph)) {
-      if (xMajor)
-        dot(u0 + i, v, pen);
-      else
-        dot(v, u0 + i, pen);
-    }
-    if (n > 0) {
-      rem += 2 * dv;
-      if (rem >= twoN) {
-        rem -= twoN;
-        ++q;
-      } else if (rem < 0) {
-        rem += twoN;
-        --q;
-      }
-    }
-    ph += dir;
-    if (ph == dash.period) ph = 0;
-    if (ph < 0) ph = dash.period - 1;
-  }
+  thinLine(static_cast<i64>(ax), static_cast<i64>(ay), static_cast<i64>(bx), static_cast<i64>(by),
+           phase0, pen, dash);
+}
+
+void CanvasPainter::thinLine(i64 x0, i64 y0, i64 x1, i64 y1, double phase0, std::uint32_t pen,
+                             LinePattern dash) {
+  const LineExtent e = kThinLines[mode_](bmp_, x0, y0, x1, y1, phase0, pen, dash);
+  if (!e.drawn) return;
+  touch(e.x0, e.x0, e.y0);
+  touch(e.x1, e.x1, e.y1);
 }
 
 void CanvasPainter::stroke(double ax, double ay, double bx, double by, int width,
@@ -573,7 +717,7 @@ void CanvasPainter::wideEllipse(double cx, double cy, double a, double b, int wi
   }
 }
 
-Canvas::Canvas() = default;
+Canvas::Canvas() : put_(kPuts[CopyPen]) {}
 
 void Canvas::resize(int widthPx, int heightPx) {
   widthPx = std::max(0, widthPx);
@@ -597,6 +741,7 @@ void Canvas::resize(int widthPx, int heightPx) {
 void Canvas::setDrawMode(int mode) {
   if (mode < 1 || mode > 16) vb::Raise(vb::ErrInvalidProperty);
   drawMode_ = mode;
+  put_ = kPuts[mode];
 }
 
 void Canvas::setDrawWidth(int width) {
@@ -663,22 +808,10 @@ void Canvas::clearPicture() {
   picture_ = Bitmap();
 }
 
-void Canvas::markDirty(int x0, int y0, int x1, int y1) {
-  x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
-  x1 = std::min(x1, width_);
-  y1 = std::min(y1, height_);
-  if (x1 <= x0 || y1 <= y0) return;
-  if (!isDirty_) {
-    dirty_ = {x0, y0, x1, y1};
-    isDirty_ = true;
-    if (onDirty) onDirty();
-    return;
-  }
-  dirty_.left = std::min(dirty_.left, x0);
-  dirty_.top = std::min(dirty_.top, y0);
-  dirty_.right = std::max(dirty_.right, x1);
-  dirty_.bottom = std::max(dirty_.bottom, y1);
+void Canvas::firstDirty(int x0, int y0, int x1, int y1) {
+  dirty_ = {x0, y0, x1, y1};
+  isDirty_ = true;
+  if (onDirty) onDirty();
 }
 
 Bitmap Canvas::keptPicture() const {
@@ -703,34 +836,46 @@ LinePattern DashFor(int style, int width) {
 }
 }  // namespace
 
+// Strokes between pixel positions (a point is a stroke from itself).
+void Canvas::wideLine(double ax, double ay, double bx, double by, Color c) {
+  CanvasPainter p(*this);
+  p.stroke(ax, ay, bx, by, drawWidth_, ToPixel(c));
+  p.finish();
+}
+
 void Canvas::pset(double x, double y, Color c) {
   const double px = ToPx(x), py = ToPx(y);
-  if (drawWidth_ > 1) {
-    if (!Finite(px, py)) return;
-    CanvasPainter p(*this);
-    p.stroke(px, py, px, py, drawWidth_, ToPixel(c));
-    p.finish();
-    return;
-  }
-  // The curve engine's path: one check, one write.
-  Bitmap& b = target();
-  if (!(px >= 0 && py >= 0 && px < b.width && py < b.height)) return;
-  const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-  std::uint32_t& d = b.pixels[static_cast<std::size_t>(iy) * b.width + ix];
-  d = Rop(drawMode_, ToPixel(c), d);
-  markDirty(ix, iy, ix + 1, iy + 1);
+  if (!Finite(px, py)) return;
+  if (drawWidth_ > 1) return wideLine(px, py, px, py, c);
+  // Beyond 2^62 pixels a position is off any surface, and stays so cast.
+  constexpr double kOff = 4611686018427387904.0;
+  if (!(std::fabs(px) < kOff && std::fabs(py) < kOff)) return;
+  setPixel(static_cast<i64>(px), static_cast<i64>(py), ToPixel(c));
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
   if (drawStyle_ == Transparent) return;
   const double ax = ToPx(x1), ay = ToPx(y1), bx = ToPx(x2), by = ToPx(y2);
   if (!Finite(ax, ay) || !Finite(bx, by)) return;
+  if (drawWidth_ > 1) return wideLine(ax, ay, bx, by, c);
   CanvasPainter p(*this);
-  if (drawWidth_ > 1)
-    p.stroke(ax, ay, bx, by, drawWidth_, ToPixel(c));
-  else
-    p.thinLine(ax, ay, bx, by, ToPixel(c), DashFor(drawStyle_, drawWidth_));
+  p.thinLine(ax, ay, bx, by, ToPixel(c), DashFor(drawStyle_, 1));
   p.finish();
+}
+
+void Canvas::lineWhole(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       Color c) {
+  if (drawStyle_ == Transparent) return;
+  const i64 ax = PixelOf(x1), ay = PixelOf(y1), bx = PixelOf(x2), by = PixelOf(y2);
+  if (drawWidth_ > 1) return wideLine(ax, ay, bx, by, c);
+  // Whole twips lie within 2^28 pixels, where the line needs no clipping
+  // before it is walked.
+  const LineExtent e =
+      kThinLines[drawMode_](target(), ax, ay, bx, by, 0.0, ToPixel(c), DashFor(drawStyle_, 1));
+  if (!e.drawn) return;
+  const int xa = static_cast<int>(e.x0), ya = static_cast<int>(e.y0);
+  const int xb = static_cast<int>(e.x1), yb = static_cast<int>(e.y1);
+  markDirty(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1);
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Color c) {

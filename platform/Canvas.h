@@ -7,6 +7,7 @@
 // drawing goes only to what is shown, and is lost at the next clear.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -57,6 +58,29 @@ constexpr Color FromPixel(std::uint32_t p) {
 // One pixel of the raster operation `mode` with pen colour `pen` (pixel
 // layout) over destination `dst`.
 std::uint32_t ApplyMode(int mode, std::uint32_t pen, std::uint32_t dst);
+
+// The pixel a twips position falls on (see the primitives of Canvas): a
+// whole number, or not finite.
+double PixelOf(double twips);
+
+// The same for whole twips, without the division. Whole twips t = 15k + r
+// (0 <= r < 15) lie r/15 of a pixel past pixel k, never half way: r <= 7
+// goes to k and r >= 8 to k + 1, and t / 15 in double precision is far
+// too close to the exact quotient for its rounding to change that. The
+// bias keeps the dividend positive, so the division is a multiplication.
+inline std::int64_t PixelOf(std::int32_t twips) {
+  constexpr std::int64_t kBias = 143165577;  // 15 * kBias > 2^31
+  const auto dividend = static_cast<std::uint64_t>(std::int64_t{twips} + 7 + 15 * kBias);
+  return static_cast<std::int64_t>(dividend / 15) - kBias;
+}
+
+// Puts one pixel of a drawing mode.
+using PixelFn = void (*)(std::uint32_t& dst, std::uint32_t pen);
+
+// Whole numbers of twips that a 32-bit signed integer holds.
+template <class T>
+concept WholeTwips =
+    std::integral<T> && (sizeof(T) < 4 || (sizeof(T) == 4 && std::signed_integral<T>));
 
 struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
@@ -135,6 +159,16 @@ class Canvas {
   // touch the joint once and do not cancel there in an inverting mode; a
   // line from a point to itself draws nothing. Wide lines are whole strokes.
   void line(double x1, double y1, double x2, double y2, Color c);
+  // The same at whole twips, as the point plotter and the panel pass them:
+  // the same pixels, reached without the floating-point detour.
+  template <WholeTwips X, WholeTwips Y>
+  void pset(X x, Y y, Color c) {
+    psetWhole(x, y, c);
+  }
+  template <WholeTwips X1, WholeTwips Y1, WholeTwips X2, WholeTwips Y2>
+  void line(X1 x1, Y1 y1, X2 x2, Y2 y2, Color c) {
+    lineWhole(x1, y1, x2, y2, c);
+  }
   // Box outline through both corners; its inside (the pixels that are not
   // outline) takes the fill style and fill colour.
   void box(double x1, double y1, double x2, double y2, Color c);
@@ -173,11 +207,42 @@ class Canvas {
 
  private:
   Bitmap& target() { return autoRedraw_ ? image_ : screen_; }
-  void markDirty(int x0, int y0, int x1, int y1);
+  // Adds the pixels x0..x1-1, y0..y1-1 to the changed area. Inline: a
+  // point costs one of these.
+  void markDirty(int x0, int y0, int x1, int y1) {
+    x0 = x0 < 0 ? 0 : x0;
+    y0 = y0 < 0 ? 0 : y0;
+    x1 = x1 > width_ ? width_ : x1;
+    y1 = y1 > height_ ? height_ : y1;
+    if (x1 <= x0 || y1 <= y0) return;
+    if (!isDirty_) return firstDirty(x0, y0, x1, y1);
+    if (x0 < dirty_.left) dirty_.left = x0;
+    if (y0 < dirty_.top) dirty_.top = y0;
+    if (x1 > dirty_.right) dirty_.right = x1;
+    if (y1 > dirty_.bottom) dirty_.bottom = y1;
+  }
+  void firstDirty(int x0, int y0, int x1, int y1);
+  // One pixel at width 1, when it lies on the target: the curve engine's
+  // path, one check and one write, inline in the plotter.
+  void setPixel(std::int64_t x, std::int64_t y, std::uint32_t pen) {
+    Bitmap& b = target();
+    if (!(x >= 0 && y >= 0 && x < b.width && y < b.height)) return;
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    put_(b.pixels[static_cast<std::size_t>(iy) * b.width + ix], pen);
+    markDirty(ix, iy, ix + 1, iy + 1);
+  }
+  void wideLine(double ax, double ay, double bx, double by, Color c);
+  void psetWhole(std::int32_t x, std::int32_t y, Color c) {
+    const std::int64_t px = PixelOf(x), py = PixelOf(y);
+    if (drawWidth_ > 1) return wideLine(px, py, px, py, c);
+    setPixel(px, py, ToPixel(c));
+  }
+  void lineWhole(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color c);
   void fillWithBackground(Bitmap& b);
 
   int width_ = 0, height_ = 0;
   int drawMode_ = CopyPen;
+  PixelFn put_;  // the pixel of drawMode_, chosen once per mode
   int drawWidth_ = 1;
   int drawStyle_ = Solid;
   int fillStyle_ = FillTransparent;

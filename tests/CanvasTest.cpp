@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -130,6 +132,21 @@ TEST(CanvasPixels, TwipsRoundHalfToEven) {
     if (k.pixel >= 0) want[k.pixel] = '#';
     EXPECT_EQ(Picture(c), want + "\n") << k.twips << " twips";
   }
+}
+
+// Whole twips take their own conversion; it must land where the rounded
+// quotient does for every 16-bit position and across the 32-bit range.
+TEST(CanvasPixels, WholeTwipsFallOnThePixelsOfTheirQuotient) {
+  auto expectSame = [](std::int64_t t) {
+    const auto twips = static_cast<std::int32_t>(t);
+    ASSERT_EQ(static_cast<double>(PixelOf(twips)), PixelOf(static_cast<double>(twips))) << t;
+  };
+  for (std::int64_t t = -32768; t <= 32767; ++t) expectSame(t);
+  for (std::int64_t t = INT32_MIN; t <= INT32_MAX; t += 65521) {
+    for (int r = 0; r < 15; ++r) expectSame(std::clamp<std::int64_t>(t + r, INT32_MIN, INT32_MAX));
+  }
+  expectSame(INT32_MIN);
+  expectSame(INT32_MAX);
 }
 
 TEST(CanvasPixels, ThinLineTakesTheNearestPixelsAndLeavesOutItsLastPoint) {

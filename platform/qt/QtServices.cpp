@@ -1,5 +1,6 @@
 #include "platform/qt/QtServices.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -14,12 +15,24 @@
 #include "platform/Forms.h"
 #include "platform/qt/CommonDialogs.h"
 #include "platform/qt/FormView.h"
+#include "platform/qt/MainContextIdle.h"
 #include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtBridge.h"
 
 namespace platform::qt {
 
-void QtServices::yield() { QCoreApplication::processEvents(); }
+void QtServices::yield() {
+  // A service with nothing to serve still costs a system call and the
+  // event loop's bookkeeping, 1 to 2 us, and the curve engine yields every
+  // 100 points at its usual step size. When Qt runs on GLib's main context
+  // and that context has nothing ready, the call would dispatch nothing.
+  static const bool onGlib = [] {
+    QAbstractEventDispatcher* d = QCoreApplication::eventDispatcher();
+    return d && d->inherits("QEventDispatcherGlib");
+  }();
+  if (onGlib && MainContextIdle()) return;
+  QCoreApplication::processEvents();
+}
 
 int QtServices::msgBox(const std::string& prompt, int buttons, const std::string& title) {
   QString caption = title.empty() ? QStringLiteral("Cyclotrace") : ToQString(title);

@@ -15,8 +15,9 @@ namespace platform::qt {
 
 class QtServices : public Services {
  public:
-  // Runs pending events. Windows repaint what was drawn at most at screen
-  // rate, so yielding often stays cheap.
+  // Runs every pending event. Windows repaint what was drawn at most at
+  // screen rate, and a yield with nothing pending returns without a system
+  // call, so yielding often stays cheap.
   void yield() override;
   int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
   double screenWidth() override;
