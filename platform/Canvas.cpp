@@ -217,7 +217,9 @@ void WalkLine(LineWalk& w, i64 steps, bool skipFirst, std::uint32_t pen) {
   // vStride) when rem reaches 2n. Whether v moves follows no pattern that a
   // branch predictor could learn, so the step takes no jump: both
   // candidates for the new rem are formed and the sign of the carried one
-  // chooses. It gives all ones when v stays.
+  // chooses. (A jump measured from 6 % faster to 14 % slower on the
+  // figures' lines, by where the code happened to lie.) It gives all ones
+  // when v stays.
   const i64 twoAbsDvLessTwoN = twoAbsDv - twoN, stayStep = -vStride, diagonal = uStride + vStride;
   auto step = [&] {
     const i64 kept = rem + twoAbsDv, carried = rem + twoAbsDvLessTwoN;
