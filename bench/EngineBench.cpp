@@ -42,15 +42,7 @@ struct Session : TestWindows {
     platform::setServices(nullptr);
   }
   void Figure() {
-    SetPlainFigure();
-    auto& F = FigureParameters;
-    F.RotationPhaseX = F.RotationPhaseY = F.StretchPhaseX = F.StretchPhaseY = 0;
-    F.OffsetTwipsX = F.OffsetTwipsY = 0;
-    F.CycloX = F.CycloY = 0;
-    F.CombineX = F.CombineY = 0;
-    PenSettings.ShapeDivisorLarge = 50;
-    PenSettings.ShapeDivisorMedium = 100;
-    PenSettings.ShapeDivisorSmall = 200;
+    SetPlainDrawing();
   }
 };
 

@@ -25,3 +25,19 @@ inline void SetPlainFigure() {
   F.StepMultiplier = 1;
   Module1::PenSettings.PenStyleValueX = Module1::PenSettings.PenStyleValueY = 1;
 }
+
+// The plain figure with no phases, offsets, cyclo or combine terms and the
+// start-up shape divisors: the drawing the benchmarks and the result guard
+// start from.
+inline void SetPlainDrawing() {
+  SetPlainFigure();
+  auto& F = Module1::FigureParameters;
+  F.RotationPhaseX = F.RotationPhaseY = F.StretchPhaseX = F.StretchPhaseY = 0;
+  F.OffsetTwipsX = F.OffsetTwipsY = 0;
+  F.CycloX = F.CycloY = 0;
+  F.CombineX = F.CombineY = 0;
+  auto& P = Module1::PenSettings;
+  P.ShapeDivisorLarge = 50;
+  P.ShapeDivisorMedium = 100;
+  P.ShapeDivisorSmall = 200;
+}

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ColourChannel.h"
 #include "PlainFigure.h"
+#include "TwistFixtures.h"
 #include "TestWindows.h"
 #include "app/Module1.h"
 #include "colour/ColourEffects.h"
@@ -96,16 +98,6 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o) {
             << std::dec << "ULL}";
 }
 
-ColorChannelSettings Channel(Integer effect, Integer minimum, Integer maximum, Single contrast = 0,
-                             Integer randomize = 0) {
-  ColorChannelSettings c;
-  c.Effect = effect;
-  c.Minimum = minimum;
-  c.Maximum = maximum;
-  c.Contrast = contrast;
-  c.Randomize = randomize;
-  return c;
-}
 
 // The figures' set-ups reach into the fixture, so its members are public.
 class ResultGuard : public ::testing::Test, public TestWindows {
@@ -126,15 +118,7 @@ class ResultGuard : public ::testing::Test, public TestWindows {
     panel->Form_Load();
     tegn->canvas.setAutoRedraw(true);
     panel->canvas.setAutoRedraw(true);
-    SetPlainFigure();
-    auto& F = FigureParameters;
-    F.RotationPhaseX = F.RotationPhaseY = F.StretchPhaseX = F.StretchPhaseY = 0;
-    F.OffsetTwipsX = F.OffsetTwipsY = 0;
-    F.CycloX = F.CycloY = 0;
-    F.CombineX = F.CombineY = 0;
-    PenSettings.ShapeDivisorLarge = 50;
-    PenSettings.ShapeDivisorMedium = 100;
-    PenSettings.ShapeDivisorSmall = 200;
+    SetPlainDrawing();
   }
 
   // Option switches and texts run their handlers, which draw a live
@@ -196,23 +180,6 @@ void Ramps() {
   ColorSettings.Blue = Channel(13, 255, 0);
 }
 
-TwistSettingsRecord MixedTwist(Integer effect) {
-  TwistSettingsRecord s;
-  s.TwistEffect = effect;
-  s.TwistCentreX = 0.3f;
-  s.TwistCentreY = -0.4f;
-  s.TwistXFac1 = 1.5f;
-  s.TwistXFac2 = 0.7f;
-  s.TwistXFac3 = 0.8f;
-  s.TwistXFac4 = 1.3f;
-  s.TwistXFac5 = 0.9f;
-  s.TwistYFac1 = 2.5f;
-  s.TwistYFac2 = 0.6f;
-  s.TwistYFac3 = 1.2f;
-  s.TwistYFac4 = -0.7f;
-  s.TwistYFac5 = 1.1f;
-  return s;
-}
 
 // Each figure starts from Fresh(): the plain figure, the start-up colours.
 const std::vector<Figure>& PointFigures() {
@@ -493,7 +460,7 @@ const std::vector<Figure>& PointFigures() {
            ColorSettings.Blue.Minimum = static_cast<Integer>((n * 37) % 256);
            ColorSettings.Blue.Randomize = static_cast<Integer>(n % 3 == 0 ? 30 : 0);
            ColorSettings.ColorSwapXY = static_cast<Integer>(n % 2 ? -1 : 0);
-           TwistSettings = MixedTwist(static_cast<Integer>(n % 31));
+           TwistSettings = MixedTwistSettings(static_cast<Integer>(n % 31));
            FigureParameters.ScaleX = 1851 + n % 5 * 100;
            FigureParameters.Power2Y = n % 4 == 0 ? 1.0f : 0.5f;
            PreviewSettings.PreviewRadius = n % 2 ? 0.12f : -0.12f;
@@ -601,7 +568,7 @@ TEST_F(ResultGuard, TheThirtyTwistingEffects) {
     Fresh();
     Ramps();
     ColorSettings.Red.Contrast = 15;
-    TwistSettings = MixedTwist(effect);
+    TwistSettings = MixedTwistSettings(effect);
     FigureParameters.StepSize = 500;
     FigureParameters.ScaleX = 900;
     FigureParameters.ScaleY = 800;

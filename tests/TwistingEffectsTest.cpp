@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figure/TwistingEffects.h"
+#include "tests/TwistFixtures.h"
 
 namespace {
 
@@ -22,25 +23,6 @@ TwistSettingsRecord StartSettings(Integer effect) {
   return s;
 }
 
-// Factors that differ from each other and between X and Y, so that a formula
-// reading the wrong factor, the wrong centre or the wrong exponent shows up.
-TwistSettingsRecord MixedSettings(Integer effect) {
-  TwistSettingsRecord s;
-  s.TwistEffect = effect;
-  s.TwistCentreX = 0.3f;
-  s.TwistCentreY = -0.4f;
-  s.TwistXFac1 = 1.5f;
-  s.TwistXFac2 = 0.7f;
-  s.TwistXFac3 = 0.8f;
-  s.TwistXFac4 = 1.3f;
-  s.TwistXFac5 = 0.9f;
-  s.TwistYFac1 = 2.5f;
-  s.TwistYFac2 = 0.6f;
-  s.TwistYFac3 = 1.2f;
-  s.TwistYFac4 = -0.7f;
-  s.TwistYFac5 = 1.1f;
-  return s;
-}
 
 // The reference values are plain double expressions transcribed row by row
 // from the effect table, with a signed power of their own built on std::pow
@@ -148,7 +130,7 @@ void ExpectClose(float actual, double expected, const char* what, int effect, fl
 }
 
 TEST(TwistingEffects, EveryEffectFollowsItsFormula) {
-  const TwistSettingsRecord settings[] = {StartSettings(0), MixedSettings(0)};
+  const TwistSettingsRecord settings[] = {StartSettings(0), MixedTwistSettings(0)};
   const float points[][2] = {{0.5f, -0.25f}, {-0.8f, 0.6f}, {1.7f, 1.2f}};
   ASSERT_EQ(std::size(kTable), 30u);
   for (const EffectRow& row : kTable) {
@@ -172,7 +154,7 @@ TEST(TwistingEffects, EveryEffectFollowsItsFormula) {
 
 TEST(TwistingEffects, EffectsOutsideTheRangeLeaveThePoint) {
   for (Integer effect : {Integer{0}, Integer{31}, Integer{-1}, Integer{32767}, Integer{-32768}}) {
-    TwistSettingsRecord s = MixedSettings(effect);
+    TwistSettingsRecord s = MixedTwistSettings(effect);
     float X = 0.123f, Y = -4.5f;
     TwistPoint(s, X, Y);
     EXPECT_EQ(X, 0.123f) << effect;
