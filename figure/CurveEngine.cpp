@@ -33,7 +33,6 @@ struct RunValues {
   bool PropellerX = false, PropellerY = false;
   bool QuadrantFilterOn = false;
   bool XMirror = false, YMirror = false;
-  Single CurveX = 0, CurveY = 0;
   Double WindowX = 0, WindowY = 0;
 };
 RunValues run;
@@ -100,6 +99,7 @@ struct TermPlan {
   double frequencyCoef = 0;
   double innerAmplitude = 0, outerAmplitude = 0;
   Single power1 = 0, power2 = 0;
+  bool unitPowers = false;  // both powers 1, which leave their bases as they are
   double radius = 0;
   bool altSpiral = false, propeller = false;
 };
@@ -137,6 +137,7 @@ void PlanPoints(PointPlan& plan, const FrmTegn& window) {
   X.outerAmplitude = run.OuterAmplitudeX;
   X.power1 = F.Power1X;
   X.power2 = F.Power2X;
+  X.unitPowers = X.power1 == 1.0f && X.power2 == 1.0f;
   X.radius = F.RadiusX;
   X.altSpiral = run.AltSpiralX;
   X.propeller = run.PropellerX;
@@ -151,6 +152,7 @@ void PlanPoints(PointPlan& plan, const FrmTegn& window) {
   Y.outerAmplitude = run.OuterAmplitudeY;
   Y.power1 = F.Power1Y;
   Y.power2 = F.Power2Y;
+  Y.unitPowers = Y.power1 == 1.0f && Y.power2 == 1.0f;
   Y.radius = F.RadiusY;
   Y.altSpiral = run.AltSpiralY;
   Y.propeller = run.PropellerY;
@@ -235,12 +237,18 @@ struct TermAngles {
 }
 
 // The value of a term from the cosines (X) or the sines (Y) of its angles.
+// A term whose angles failed is not evaluated, so the cosines and sines lie
+// in [-1, 1] and their products with a Single amplitude always fit a Single:
+// their conversions cannot fail.
 [[gnu::always_inline]] inline Single TermValue(const TermPlan& in, double spiralFactor, double trigA, double trigB,
                                                vb::Fault& f) {
-  Single c1 = vb::CSng(trigA, f);
-  Single c2 = vb::CSng(in.innerAmplitude * trigB, f);
-  Single p1 = SignedPower(c1, in.power1, f);
-  Single p2 = SignedPower(c2, in.power2, f);
+  const Single c1 = static_cast<Single>(trigA);
+  const Single c2 = static_cast<Single>(in.innerAmplitude * trigB);
+  Single p1 = c1, p2 = c2;
+  if (!in.unitPowers) {
+    p1 = SignedPower(c1, in.power1, f);
+    p2 = SignedPower(c2, in.power2, f);
+  }
   double s = in.altSpiral ? static_cast<double>(vb::CSng(spiralFactor, f)) : spiralFactor;
   if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s, f);
   return vb::CSng((double(p1) - in.outerAmplitude * p2) * s, f);
@@ -328,7 +336,6 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
   E.SpiralFactorX = E.SpiralFactorY = E.SpiralMoveFactorX = E.SpiralMoveFactorY = 1.0;
   PlotterState.LastPenX = PlotterState.LastPenY = -999;
   run.CurvePeriod = 6283200;
-  run.CurveX = run.CurveY = 0;
   if (F.Times < 0) F.Times = -F.Times;
   BeginColourRun();
 
@@ -392,6 +399,11 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
     PlanPoints(plan, window);
     const AxisPlan& AX = plan.x;
     const AxisPlan& AY = plan.y;
+    // The point's values, carried from point to point: a step that fails
+    // keeps the last point's value. The window position lives on into the
+    // next run.
+    Single CurveX = 0, CurveY = 0;
+    double WindowX = run.WindowX, WindowY = run.WindowY;
     while (Increment >= 0 ? i <= End : i >= End) {
       E.CurveStepIndex = i;
       const double absI = std::fabs(static_cast<double>(i));
@@ -429,61 +441,63 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
       const TermTimes timeY = plan.sharedTimes ? timeX : TimesOf(i, AY.term);
       const TermAngles angleX = AnglesOf(AX.term, E.SpiralFactorX, timeX);
       const TermAngles angleY = plan.sharedAngles ? angleX : AnglesOf(AY.term, E.SpiralFactorY, timeY);
+      // The second angles first: their cosines and sines have the longer
+      // way to the point.
       double cosA, sinA, cosB, sinB;
-      CosSin(plan.sharedAngles, angleX.a, angleY.a, cosA, sinA);
       CosSin(plan.sharedAngles, angleX.b, angleY.b, cosB, sinB);
+      CosSin(plan.sharedAngles, angleX.a, angleY.a, cosA, sinA);
       if (!angleX.fault)
-        vb::Step(run.CurveX, [&](vb::Fault& f) { return TermValue(AX.term, E.SpiralFactorX, cosA, cosB, f); });
+        vb::Step(CurveX, [&](vb::Fault& f) { return TermValue(AX.term, E.SpiralFactorX, cosA, cosB, f); });
       if (!angleY.fault)
-        vb::Step(run.CurveY, [&](vb::Fault& f) { return TermValue(AY.term, E.SpiralFactorY, sinA, sinB, f); });
+        vb::Step(CurveY, [&](vb::Fault& f) { return TermValue(AY.term, E.SpiralFactorY, sinA, sinB, f); });
 
       if (plan.cyclo) {
         const double g = double(i) / run.CurvePeriod * F.Times * F.StepMultiplier * vb::Sgn(F.StepSize) * 6.2832;
         double cosG, sinG;
         CosSin(true, g, g, cosG, sinG);
         if (F.CycloX != 0)
-          vb::Step(run.CurveX, [&](vb::Fault& f) {
-            return vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(cosG, f), F.CycloPowerX, f), f);
+          vb::Step(CurveX, [&](vb::Fault& f) {
+            return vb::CSng(CurveX + double(F.CycloX) * SignedPower(vb::CSng(cosG, f), F.CycloPowerX, f), f);
           });
         if (F.CycloY != 0)
-          vb::Step(run.CurveY, [&](vb::Fault& f) {
-            return vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(sinG, f), F.CycloPowerY, f), f);
+          vb::Step(CurveY, [&](vb::Fault& f) {
+            return vb::CSng(CurveY + double(F.CycloY) * SignedPower(vb::CSng(sinG, f), F.CycloPowerY, f), f);
           });
       }
 
-      TwistPoint(TwistSettings, run.CurveX, run.CurveY);
+      TwistPoint(TwistSettings, CurveX, CurveY);
 
       if (plan.combine) {
-        const Single X0 = run.CurveX;
+        const Single X0 = CurveX;
         if (F.CombineX != 0)
-          vb::Step(run.CurveX, [&](vb::Fault& f) { return vb::CSng(run.CurveX - run.CurveY * F.CombineX, f); });
+          vb::Step(CurveX, [&](vb::Fault& f) { return vb::CSng(CurveX - CurveY * F.CombineX, f); });
         if (F.CombineY != 0)
-          vb::Step(run.CurveY, [&](vb::Fault& f) { return vb::CSng(run.CurveY - F.CombineY * X0, f); });
+          vb::Step(CurveY, [&](vb::Fault& f) { return vb::CSng(CurveY - F.CombineY * X0, f); });
       }
 
-      if (run.YMirror) run.CurveX = -run.CurveX;
-      if (run.XMirror) run.CurveY = -run.CurveY;
+      if (run.YMirror) CurveX = -CurveX;
+      if (run.XMirror) CurveY = -CurveY;
 
-      vb::Step(run.WindowX, [&](vb::Fault& f) { return WindowCoordinate(AX, run.CurveX, E.SpiralMoveFactorX, f); });
-      vb::Step(run.WindowY, [&](vb::Fault& f) { return WindowCoordinate(AY, run.CurveY, E.SpiralMoveFactorY, f); });
+      vb::Step(WindowX, [&](vb::Fault& f) { return WindowCoordinate(AX, CurveX, E.SpiralMoveFactorX, f); });
+      vb::Step(WindowY, [&](vb::Fault& f) { return WindowCoordinate(AY, CurveY, E.SpiralMoveFactorY, f); });
 
       // The plot call takes 16-bit coordinates: a point beyond them is
       // dropped. The plotter's own failures are thrown; they are rare.
       vb::Fault beyond16Bits;
-      const Integer PX = vb::CInt(run.WindowX, beyond16Bits), PY = vb::CInt(run.WindowY, beyond16Bits);
+      const Integer PX = vb::CInt(WindowX, beyond16Bits), PY = vb::CInt(WindowY, beyond16Bits);
 
       // The colour function, as SætFarve; the failure message lets the
       // user change the colours and the figure, and the next point takes
       // them.
       bool messageShown = false;
       if (IsPreview) {
-        messageShown = SetColour(colours, run.CurveX, run.CurveY);
-      } else if (colours.fixed && ColourCoordinatesFit(run.WindowX, run.WindowY, !beyond16Bits, plan)) {
+        messageShown = SetColour(colours, CurveX, CurveY);
+      } else if (colours.fixed && ColourCoordinatesFit(WindowX, WindowY, !beyond16Bits, plan)) {
         messageShown = SetColour(colours, 0, 0);  // a fixed colour ignores the position
       } else {
         vb::Fault f;
-        const Single cx = vb::CSng(vb::Div(run.WindowX, AX.extent, f) * 2 - 1, f);
-        const Single cy = vb::CSng(vb::Div(run.WindowY, AY.extent, f) * 2 - 1, f);
+        const Single cx = vb::CSng(vb::Div(WindowX, AX.extent, f) * 2 - 1, f);
+        const Single cy = vb::CSng(vb::Div(WindowY, AY.extent, f) * 2 - 1, f);
         if (!f) messageShown = SetColour(colours, cx, cy);
       }
       if (messageShown) {
@@ -493,7 +507,7 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
 
       bool shown = !beyond16Bits;
       if (shown && run.QuadrantFilterOn) {
-        const Single x = run.CurveX, y = run.CurveY;
+        const Single x = CurveX, y = CurveY;
         shown = (x < 0 && y < 0 && Q.HideQuadrantTopLeft == 0) || (x > 0 && y < 0 && Q.HideQuadrantTopRight == 0) ||
                 (x < 0 && y > 0 && Q.HideQuadrantBottomLeft == 0) ||
                 (x > 0 && y > 0 && Q.HideQuadrantBottomRight == 0);
@@ -511,6 +525,8 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
       if (__builtin_add_overflow(i, Increment, &next)) break;
       i = next;
     }
+    run.WindowX = WindowX;
+    run.WindowY = WindowY;
     E.CurveStepIndex = i;
   }
 
