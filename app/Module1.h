@@ -162,7 +162,12 @@ void Main(const std::string& commandLine);
 Single SignedPowerOtherThanOne(Single p, Single q, vb::Fault& fault) noexcept;
 inline Single SignedPower(Single p, Single q, vb::Fault& fault) noexcept {
   if (q == 1.0f) return p;
-  return SignedPowerOtherThanOne(p, q, fault);
+  // Through a fault of its own, so that the caller's fault need not live in
+  // memory for the sake of a call that the common exponent never makes.
+  vb::Fault own;
+  const Single r = SignedPowerOtherThanOne(p, q, own);
+  if (own) fault.raise(own.number());
+  return r;
 }
 inline Single SignedPower(Single p, Single q) {
   vb::Fault fault;

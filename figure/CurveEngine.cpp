@@ -33,7 +33,6 @@ struct RunValues {
   bool PropellerX = false, PropellerY = false;
   bool QuadrantFilterOn = false;
   bool XMirror = false, YMirror = false;
-  Single CurveX = 0, CurveY = 0;
   Double WindowX = 0, WindowY = 0;
 };
 RunValues run;
@@ -89,14 +88,100 @@ double SpiralFactor(double absI, double spiral, double radius, bool preview, vb:
   return vb::Checked(1.0 - bracket, f);
 }
 
-struct TermInputs {
-  Long penStyleValue;
-  Single rotationFactor, rotationPhase, stretchFactor, stretchPhase;
-  double frequencyCoef;
-  Single innerAmplitude, outerAmplitude, power1, power2;
-  double spiralFactor, radius;
-  bool altSpiral, propeller;
+// What a term takes from the records. The records change only inside a
+// yield or inside the colour failure's message box, so the engine plans its
+// points at every poll and after the message box, and every change still
+// takes effect from the next point after it. The Singles are held widened
+// to double, as every formula widens them.
+struct TermPlan {
+  Long penStyleValue = 0;
+  double rotationFactor = 0, rotationPhase = 0, stretchFactor = 0, stretchPhase = 0;
+  double frequencyCoef = 0;
+  double innerAmplitude = 0, outerAmplitude = 0;
+  Single power1 = 0, power2 = 0;
+  bool unitPowers = false;  // both powers 1, which leave their bases as they are
+  double radius = 0;
+  bool altSpiral = false, propeller = false;
 };
+
+// What the window position of an axis takes from the records:
+// (curve + shift) * spiral move factor * |radius| * scale + offset + draw
+// offset, and the window's extent for the colour coordinates.
+struct AxisPlan {
+  TermPlan term;
+  double shift = 0, absRadius = 0, scale = 0, offset = 0, drawOffset = 0;
+  double extent = 0;
+};
+
+struct PointPlan {
+  AxisPlan x, y;
+  bool sharedTimes = false;   // the Y term divides the numbers the X term divides
+  bool sharedAngles = false;  // and turns the quotients into the same angles
+  bool spirals = false;       // some spiral factor moves with the index
+  bool cyclo = false, combine = false;
+  bool windowHasArea = false;
+};
+
+bool SameNumber(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+void PlanPoints(PointPlan& plan, const FrmTegn& window) {
+  const FigureParametersRecord& F = FigureParameters;
+  TermPlan& X = plan.x.term;
+  X.penStyleValue = PenSettings.PenStyleValueX;
+  X.rotationFactor = F.RotationFactorX;
+  X.rotationPhase = F.RotationPhaseX;
+  X.stretchFactor = F.StretchFactorX;
+  X.stretchPhase = F.StretchPhaseX;
+  X.frequencyCoef = F.FrequencyCoefX;
+  X.innerAmplitude = run.InnerAmplitudeX;
+  X.outerAmplitude = run.OuterAmplitudeX;
+  X.power1 = F.Power1X;
+  X.power2 = F.Power2X;
+  X.unitPowers = X.power1 == 1.0f && X.power2 == 1.0f;
+  X.radius = F.RadiusX;
+  X.altSpiral = run.AltSpiralX;
+  X.propeller = run.PropellerX;
+  TermPlan& Y = plan.y.term;
+  Y.penStyleValue = PenSettings.PenStyleValueY;
+  Y.rotationFactor = F.RotationFactorY;
+  Y.rotationPhase = F.RotationPhaseY;
+  Y.stretchFactor = F.StretchFactorY;
+  Y.stretchPhase = F.StretchPhaseY;
+  Y.frequencyCoef = F.FrequencyCoefY;
+  Y.innerAmplitude = run.InnerAmplitudeY;
+  Y.outerAmplitude = run.OuterAmplitudeY;
+  Y.power1 = F.Power1Y;
+  Y.power2 = F.Power2Y;
+  Y.unitPowers = Y.power1 == 1.0f && Y.power2 == 1.0f;
+  Y.radius = F.RadiusY;
+  Y.altSpiral = run.AltSpiralY;
+  Y.propeller = run.PropellerY;
+
+  plan.x.shift = F.AmplitudeShiftX;
+  plan.x.absRadius = std::fabs(F.RadiusX);
+  plan.x.scale = F.ScaleX;
+  plan.x.offset = F.OffsetTwipsX;
+  plan.x.drawOffset = DrawingLayout.DrawOffsetX;
+  plan.x.extent = window.width();
+  plan.y.shift = F.AmplitudeShiftY;
+  plan.y.absRadius = std::fabs(F.RadiusY);
+  plan.y.scale = F.ScaleY;
+  plan.y.offset = F.OffsetTwipsY;
+  plan.y.drawOffset = DrawingLayout.DrawOffsetY;
+  plan.y.extent = window.height();
+
+  plan.sharedTimes = X.penStyleValue == Y.penStyleValue && SameNumber(X.frequencyCoef, Y.frequencyCoef);
+  // A Spiral term's angles take its own spiral factor: those are compared
+  // point by point where the angles are used.
+  plan.sharedAngles = plan.sharedTimes && !X.altSpiral && !Y.altSpiral &&
+                      SameNumber(X.rotationFactor, Y.rotationFactor) &&
+                      SameNumber(X.rotationPhase, Y.rotationPhase) &&
+                      SameNumber(X.stretchFactor, Y.stretchFactor) && SameNumber(X.stretchPhase, Y.stretchPhase);
+  plan.spirals = F.SpiralFixedX != 1.0 || F.SpiralFixedY != 1.0 || F.SpiralMoveX != 1.0 || F.SpiralMoveY != 1.0;
+  plan.cyclo = F.CycloX != 0 || F.CycloY != 0;
+  plan.combine = F.CombineX != 0 || F.CombineY != 0;
+  plan.windowHasArea = plan.x.extent >= 1 && plan.y.extent >= 1;
+}
 
 // The times of a term's two angles: t = i / PenStyleValue / 1000 and
 // uf = i / PenStyleValue / FrequencyCoef.
@@ -105,7 +190,7 @@ struct TermTimes {
   vb::Fault fault;
 };
 
-[[gnu::always_inline]] inline TermTimes TimesOf(Long i, const TermInputs& in) {
+[[gnu::always_inline]] inline TermTimes TimesOf(Long i, const TermPlan& in) {
   TermTimes r;
   // i / 1 is i: the start-up pen style value needs no division.
   const double u = in.penStyleValue == 1 ? static_cast<double>(i)
@@ -115,25 +200,18 @@ struct TermTimes {
   return r;
 }
 
-bool SameNumber(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-// Whether the two terms divide the same numbers, and so share the quotients.
-bool SameDivisions(const TermInputs& x, const TermInputs& y) {
-  return x.penStyleValue == y.penStyleValue && SameNumber(x.frequencyCoef, y.frequencyCoef);
-}
-
 // The first angle a and the second angle b of a term.
 struct TermAngles {
   double a = 0, b = 0;
   vb::Fault fault;
 };
 
-[[gnu::always_inline]] inline TermAngles AnglesOf(const TermInputs& in, const TermTimes& time) {
+[[gnu::always_inline]] inline TermAngles AnglesOf(const TermPlan& in, double spiralFactor, const TermTimes& time) {
   TermAngles r;
   r.fault = time.fault;
   if (in.altSpiral) {
-    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(in.spiralFactor, r.fault));
-    r.a = in.rotationFactor * (time.t * in.spiralFactor + in.rotationPhase);
+    double m = in.propeller ? 1.0 : static_cast<double>(vb::CSng(spiralFactor, r.fault));
+    r.a = in.rotationFactor * (time.t * spiralFactor + in.rotationPhase);
     r.b = in.stretchFactor * (time.uf * m + in.stretchPhase);
   } else {
     r.a = in.rotationFactor * (time.t + in.rotationPhase);
@@ -149,8 +227,8 @@ struct TermAngles {
 // cos p and sin q. Where p and q are the same number, as the X and Y angles
 // of most figures are, one sincos gives both, bit for bit what cos and sin
 // give.
-[[gnu::always_inline]] inline void CosSin(double p, double q, double& c, double& s) {
-  if (SameNumber(p, q)) {
+[[gnu::always_inline]] inline void CosSin(bool same, double p, double q, double& c, double& s) {
+  if (same || SameNumber(p, q)) {
     sincos(p, &s, &c);
   } else {
     c = std::cos(p);
@@ -159,22 +237,37 @@ struct TermAngles {
 }
 
 // The value of a term from the cosines (X) or the sines (Y) of its angles.
-[[gnu::always_inline]] inline Single TermValue(const TermInputs& in, double trigA, double trigB, vb::Fault& f) {
-  Single c1 = vb::CSng(trigA, f);
-  Single c2 = vb::CSng(in.innerAmplitude * trigB, f);
-  Single p1 = SignedPower(c1, in.power1, f);
-  Single p2 = SignedPower(c2, in.power2, f);
-  double s = in.altSpiral ? static_cast<double>(vb::CSng(in.spiralFactor, f)) : in.spiralFactor;
+// A term whose angles failed is not evaluated, so the cosines and sines lie
+// in [-1, 1] and their products with a Single amplitude always fit a Single:
+// their conversions cannot fail.
+[[gnu::always_inline]] inline Single TermValue(const TermPlan& in, double spiralFactor, double trigA, double trigB,
+                                               vb::Fault& f) {
+  const Single c1 = static_cast<Single>(trigA);
+  const Single c2 = static_cast<Single>(in.innerAmplitude * trigB);
+  Single p1 = c1, p2 = c2;
+  if (!in.unitPowers) {
+    p1 = SignedPower(c1, in.power1, f);
+    p2 = SignedPower(c2, in.power2, f);
+  }
+  double s = in.altSpiral ? static_cast<double>(vb::CSng(spiralFactor, f)) : spiralFactor;
   if (in.radius < 0) return vb::CSng(double(p1) * in.outerAmplitude * p2 * s, f);
-  return vb::CSng((double(p1) - double(in.outerAmplitude) * p2) * s, f);
+  return vb::CSng((double(p1) - in.outerAmplitude * p2) * s, f);
+}
+
+// The window position of an axis; fails where it leaves the range.
+[[gnu::always_inline]] inline double WindowCoordinate(const AxisPlan& axis, Single curve, double moveFactor,
+                                                      vb::Fault& f) {
+  return vb::Checked(
+      (curve + axis.shift) * moveFactor * axis.absRadius * axis.scale + axis.offset + axis.drawOffset, f);
 }
 
 // Whether the colour coordinates of a window position, x / Width * 2 - 1
 // and y / Height * 2 - 1, surely fit a float: a fixed colour does not look
-// at them, and needs them only to fail where they would.
-bool ColourCoordinatesFit(double x, double y, const FrmTegn& window) {
+// at them, and needs them only to fail where they would. A position that
+// the plot call can take is near enough.
+bool ColourCoordinatesFit(double x, double y, bool fits16Bits, const PointPlan& plan) {
   constexpr double kFar = 1e37;  // 2 * 1e37 + 1 is well inside the float range
-  return window.width() >= 1 && window.height() >= 1 && std::fabs(x) <= kFar && std::fabs(y) <= kFar;
+  return plan.windowHasArea && (fits16Bits || (std::fabs(x) <= kFar && std::fabs(y) <= kFar));
 }
 
 void AutorunPause() {
@@ -243,7 +336,6 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
   E.SpiralFactorX = E.SpiralFactorY = E.SpiralMoveFactorX = E.SpiralMoveFactorY = 1.0;
   PlotterState.LastPenX = PlotterState.LastPenY = -999;
   run.CurvePeriod = 6283200;
-  run.CurveX = run.CurveY = 0;
   if (F.Times < 0) F.Times = -F.Times;
   BeginColourRun();
 
@@ -299,10 +391,19 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
     // loop and published at every pass for what the pass calls.
     Long i = 0;
     const QuadrantSwitchesRecord& Q = QuadrantSwitches;
-    // The colour settings change only in event handlers, so between two
-    // services of the event loop the colour function's plan stands.
+    // The colour settings and the figure's records change only in event
+    // handlers, so between two services of the event loop the plans stand.
     ColourPlan colours;
     PlanColours(colours);
+    PointPlan plan;
+    PlanPoints(plan, window);
+    const AxisPlan& AX = plan.x;
+    const AxisPlan& AY = plan.y;
+    // The point's values, carried from point to point: a step that fails
+    // keeps the last point's value. The window position lives on into the
+    // next run.
+    Single CurveX = 0, CurveY = 0;
+    double WindowX = run.WindowX, WindowY = run.WindowY;
     while (Increment >= 0 ? i <= End : i >= End) {
       E.CurveStepIndex = i;
       const double absI = std::fabs(static_cast<double>(i));
@@ -315,99 +416,98 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
         });
         Try([&] { sys.yield(); });
         PlanColours(colours);
+        PlanPoints(plan, window);
         if (DrawingRunState.StopRequest == 1) {
           DrawingRunState.StopRequest = 0;
           break;
         }
       }
 
-      auto spiralStep = [&](double& factor, double spiral, double radius) {
-        if (spiral != 1.0)
-          vb::Step(factor, [&](vb::Fault& f) { return SpiralFactor(absI, spiral, radius, IsPreview, f); });
-      };
-      spiralStep(E.SpiralFactorX, F.SpiralFixedX, F.RadiusX);
-      spiralStep(E.SpiralFactorY, F.SpiralFixedY, F.RadiusY);
-      spiralStep(E.SpiralMoveFactorX, F.SpiralMoveX, F.RadiusX);
-      spiralStep(E.SpiralMoveFactorY, F.SpiralMoveY, F.RadiusY);
+      if (plan.spirals) {
+        auto spiralStep = [&](double& factor, double spiral, double radius) {
+          if (spiral != 1.0)
+            vb::Step(factor, [&](vb::Fault& f) { return SpiralFactor(absI, spiral, radius, IsPreview, f); });
+        };
+        spiralStep(E.SpiralFactorX, F.SpiralFixedX, F.RadiusX);
+        spiralStep(E.SpiralFactorY, F.SpiralFixedY, F.RadiusY);
+        spiralStep(E.SpiralMoveFactorX, F.SpiralMoveX, F.RadiusX);
+        spiralStep(E.SpiralMoveFactorY, F.SpiralMoveY, F.RadiusY);
+      }
 
       // The X term with cosines, the Y term with sines. Where both divide the
       // same numbers they share the quotients, and where their angles are the
       // same one sincos serves both.
-      const TermInputs X{PenSettings.PenStyleValueX, F.RotationFactorX, F.RotationPhaseX, F.StretchFactorX,
-                         F.StretchPhaseX, F.FrequencyCoefX, run.InnerAmplitudeX, run.OuterAmplitudeX, F.Power1X,
-                         F.Power2X, E.SpiralFactorX, F.RadiusX, run.AltSpiralX, run.PropellerX};
-      const TermInputs Y{PenSettings.PenStyleValueY, F.RotationFactorY, F.RotationPhaseY, F.StretchFactorY,
-                         F.StretchPhaseY, F.FrequencyCoefY, run.InnerAmplitudeY, run.OuterAmplitudeY, F.Power1Y,
-                         F.Power2Y, E.SpiralFactorY, F.RadiusY, run.AltSpiralY, run.PropellerY};
-      const TermTimes timeX = TimesOf(i, X);
-      const TermTimes timeY = SameDivisions(X, Y) ? timeX : TimesOf(i, Y);
-      const TermAngles angleX = AnglesOf(X, timeX), angleY = AnglesOf(Y, timeY);
+      const TermTimes timeX = TimesOf(i, AX.term);
+      const TermTimes timeY = plan.sharedTimes ? timeX : TimesOf(i, AY.term);
+      const TermAngles angleX = AnglesOf(AX.term, E.SpiralFactorX, timeX);
+      const TermAngles angleY = plan.sharedAngles ? angleX : AnglesOf(AY.term, E.SpiralFactorY, timeY);
+      // The second angles first: their cosines and sines have the longer
+      // way to the point.
       double cosA, sinA, cosB, sinB;
-      CosSin(angleX.a, angleY.a, cosA, sinA);
-      CosSin(angleX.b, angleY.b, cosB, sinB);
-      if (!angleX.fault) vb::Step(run.CurveX, [&](vb::Fault& f) { return TermValue(X, cosA, cosB, f); });
-      if (!angleY.fault) vb::Step(run.CurveY, [&](vb::Fault& f) { return TermValue(Y, sinA, sinB, f); });
+      CosSin(plan.sharedAngles, angleX.b, angleY.b, cosB, sinB);
+      CosSin(plan.sharedAngles, angleX.a, angleY.a, cosA, sinA);
+      if (!angleX.fault)
+        vb::Step(CurveX, [&](vb::Fault& f) { return TermValue(AX.term, E.SpiralFactorX, cosA, cosB, f); });
+      if (!angleY.fault)
+        vb::Step(CurveY, [&](vb::Fault& f) { return TermValue(AY.term, E.SpiralFactorY, sinA, sinB, f); });
 
-      if (F.CycloX != 0 || F.CycloY != 0) {
+      if (plan.cyclo) {
         const double g = double(i) / run.CurvePeriod * F.Times * F.StepMultiplier * vb::Sgn(F.StepSize) * 6.2832;
         double cosG, sinG;
-        CosSin(g, g, cosG, sinG);
+        CosSin(true, g, g, cosG, sinG);
         if (F.CycloX != 0)
-          vb::Step(run.CurveX, [&](vb::Fault& f) {
-            return vb::CSng(run.CurveX + double(F.CycloX) * SignedPower(vb::CSng(cosG, f), F.CycloPowerX, f), f);
+          vb::Step(CurveX, [&](vb::Fault& f) {
+            return vb::CSng(CurveX + double(F.CycloX) * SignedPower(vb::CSng(cosG, f), F.CycloPowerX, f), f);
           });
         if (F.CycloY != 0)
-          vb::Step(run.CurveY, [&](vb::Fault& f) {
-            return vb::CSng(run.CurveY + double(F.CycloY) * SignedPower(vb::CSng(sinG, f), F.CycloPowerY, f), f);
+          vb::Step(CurveY, [&](vb::Fault& f) {
+            return vb::CSng(CurveY + double(F.CycloY) * SignedPower(vb::CSng(sinG, f), F.CycloPowerY, f), f);
           });
       }
 
-      TwistPoint(TwistSettings, run.CurveX, run.CurveY);
+      TwistPoint(TwistSettings, CurveX, CurveY);
 
-      {
-        const Single X0 = run.CurveX;
+      if (plan.combine) {
+        const Single X0 = CurveX;
         if (F.CombineX != 0)
-          vb::Step(run.CurveX, [&](vb::Fault& f) { return vb::CSng(run.CurveX - run.CurveY * F.CombineX, f); });
+          vb::Step(CurveX, [&](vb::Fault& f) { return vb::CSng(CurveX - CurveY * F.CombineX, f); });
         if (F.CombineY != 0)
-          vb::Step(run.CurveY, [&](vb::Fault& f) { return vb::CSng(run.CurveY - F.CombineY * X0, f); });
+          vb::Step(CurveY, [&](vb::Fault& f) { return vb::CSng(CurveY - F.CombineY * X0, f); });
       }
 
-      if (run.YMirror) run.CurveX = -run.CurveX;
-      if (run.XMirror) run.CurveY = -run.CurveY;
+      if (run.YMirror) CurveX = -CurveX;
+      if (run.XMirror) CurveY = -CurveY;
 
-      vb::Step(run.WindowX, [&](vb::Fault& f) {
-        return vb::Checked((run.CurveX + F.AmplitudeShiftX) * E.SpiralMoveFactorX * std::fabs(F.RadiusX) *
-                               F.ScaleX + F.OffsetTwipsX + DrawingLayout.DrawOffsetX,
-                           f);
-      });
-      vb::Step(run.WindowY, [&](vb::Fault& f) {
-        return vb::Checked((double(run.CurveY) + F.AmplitudeShiftY) * E.SpiralMoveFactorY *
-                               std::fabs(F.RadiusY) * F.ScaleY + F.OffsetTwipsY + DrawingLayout.DrawOffsetY,
-                           f);
-      });
-
-      // The colour function, as SætFarve; the failure message lets the
-      // user change the colours, and the next point takes them.
-      bool messageShown = false;
-      if (IsPreview) {
-        messageShown = SetColour(colours, run.CurveX, run.CurveY);
-      } else if (colours.fixed && ColourCoordinatesFit(run.WindowX, run.WindowY, window)) {
-        messageShown = SetColour(colours, 0, 0);  // a fixed colour ignores the position
-      } else {
-        vb::Fault f;
-        const Single cx = vb::CSng(vb::Div(run.WindowX, window.width(), f) * 2 - 1, f);
-        const Single cy = vb::CSng(vb::Div(run.WindowY, window.height(), f) * 2 - 1, f);
-        if (!f) messageShown = SetColour(colours, cx, cy);
-      }
-      if (messageShown) PlanColours(colours);
+      vb::Step(WindowX, [&](vb::Fault& f) { return WindowCoordinate(AX, CurveX, E.SpiralMoveFactorX, f); });
+      vb::Step(WindowY, [&](vb::Fault& f) { return WindowCoordinate(AY, CurveY, E.SpiralMoveFactorY, f); });
 
       // The plot call takes 16-bit coordinates: a point beyond them is
       // dropped. The plotter's own failures are thrown; they are rare.
       vb::Fault beyond16Bits;
-      const Integer PX = vb::CInt(run.WindowX, beyond16Bits), PY = vb::CInt(run.WindowY, beyond16Bits);
+      const Integer PX = vb::CInt(WindowX, beyond16Bits), PY = vb::CInt(WindowY, beyond16Bits);
+
+      // The colour function, as SætFarve; the failure message lets the
+      // user change the colours and the figure, and the next point takes
+      // them.
+      bool messageShown = false;
+      if (IsPreview) {
+        messageShown = SetColour(colours, CurveX, CurveY);
+      } else if (colours.fixed && ColourCoordinatesFit(WindowX, WindowY, !beyond16Bits, plan)) {
+        messageShown = SetColour(colours, 0, 0);  // a fixed colour ignores the position
+      } else {
+        vb::Fault f;
+        const Single cx = vb::CSng(vb::Div(WindowX, AX.extent, f) * 2 - 1, f);
+        const Single cy = vb::CSng(vb::Div(WindowY, AY.extent, f) * 2 - 1, f);
+        if (!f) messageShown = SetColour(colours, cx, cy);
+      }
+      if (messageShown) {
+        PlanColours(colours);
+        PlanPoints(plan, window);
+      }
+
       bool shown = !beyond16Bits;
       if (shown && run.QuadrantFilterOn) {
-        const Single x = run.CurveX, y = run.CurveY;
+        const Single x = CurveX, y = CurveY;
         shown = (x < 0 && y < 0 && Q.HideQuadrantTopLeft == 0) || (x > 0 && y < 0 && Q.HideQuadrantTopRight == 0) ||
                 (x < 0 && y > 0 && Q.HideQuadrantBottomLeft == 0) ||
                 (x > 0 && y > 0 && Q.HideQuadrantBottomRight == 0);
@@ -425,6 +525,8 @@ void RunCurveEngine(FrmTegn& window, bool IsPreview, PointSink* sink) {
       if (__builtin_add_overflow(i, Increment, &next)) break;
       i = next;
     }
+    run.WindowX = WindowX;
+    run.WindowY = WindowY;
     E.CurveStepIndex = i;
   }
 

@@ -6,7 +6,8 @@
 class FrmTegn;
 
 // Receives every point that passes the quadrant filter, in place of the
-// point plotter.
+// point plotter. Like the plotter, it leaves the records as they are: the
+// engine reads them once per poll interval.
 class PointSink {
  public:
   virtual ~PointSink() = default;

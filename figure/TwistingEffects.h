@@ -16,5 +16,12 @@ Single TwistNewY(const TwistSettingsRecord& s, Single X, Single Y, Single Xnew);
 // outside 1..30 leave the point as it is, at the cost of the test.
 void TwistEffectPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept;
 inline void TwistPoint(const TwistSettingsRecord& s, Single& CurveX, Single& CurveY) noexcept {
-  if (s.TwistEffect >= 1 && s.TwistEffect <= 30) TwistEffectPoint(s, CurveX, CurveY);
+  if (s.TwistEffect >= 1 && s.TwistEffect <= 30) {
+    // Through copies: the caller's values need not live in memory for the
+    // sake of a call that most points never make.
+    Single x = CurveX, y = CurveY;
+    TwistEffectPoint(s, x, y);
+    CurveX = x;
+    CurveY = y;
+  }
 }

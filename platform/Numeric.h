@@ -13,6 +13,10 @@
 #include <limits>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vb {
 
 using Integer = std::int16_t;
@@ -88,10 +92,23 @@ class Fault {
   int number_ = 0;
 };
 
+// Whether v is finite: v - v is 0 for a finite v and a NaN for an infinity
+// or a NaN. It tests the result against itself, where isfinite compares a
+// masked copy with a bound, both loaded again after every call, since no
+// vector register survives a call.
+inline bool IsFinite(double v) noexcept {
+  const double d = v - v;
+  return d == d;
+}
+inline bool IsFinite(float v) noexcept {
+  const float d = v - v;
+  return d == d;
+}
+
 // A Double result that left the range is an overflow; a NaN (0 * inf, inf -
 // inf) is treated the same way.
 inline double Checked(double v, Fault& f) noexcept {
-  if (!std::isfinite(v)) f.raise(ErrOverflow);
+  if (!IsFinite(v)) f.raise(ErrOverflow);
   return v;
 }
 
@@ -107,22 +124,35 @@ inline double RoundEven(double v) {
   return std::nearbyint(v);
 }
 
+// The whole number nearest to v, half to even, for a v that rounds into
+// the 32-bit range. The processor's conversion rounds in the default
+// rounding mode as RoundEven does, in one instruction where RoundEven takes
+// three; elsewhere RoundEven serves.
+inline Long RoundEvenToLong(double v) noexcept {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+  return static_cast<Long>(RoundEven(v));
+#endif
+}
+
+// The values that round half to even into [lo, hi] are those in
+// [lo - 0.5, hi + 0.5): in both ranges lo is even and hi odd, so lo - 0.5
+// rounds to lo and hi + 0.5 to hi + 1. A NaN fails both comparisons.
 inline Integer CInt(double v, Fault& f) noexcept {
-  double r = RoundEven(v);
-  if (!(r >= -32768.0 && r <= 32767.0)) {
+  if (!(v >= -32768.5 && v < 32767.5)) {
     f.raise(ErrOverflow);
     return 0;
   }
-  return static_cast<Integer>(r);
+  return static_cast<Integer>(RoundEvenToLong(v));
 }
 
 inline Long CLng(double v, Fault& f) noexcept {
-  double r = RoundEven(v);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+  if (!(v >= -2147483648.5 && v < 2147483647.5)) {
     f.raise(ErrOverflow);
     return 0;
   }
-  return static_cast<Long>(r);
+  return RoundEvenToLong(v);
 }
 
 // A NaN, an infinity and a value beyond the float range fail; a value
@@ -130,7 +160,7 @@ inline Long CLng(double v, Fault& f) noexcept {
 // nothing else, rounds to a float that is not finite.
 inline Single CSng(double v, Fault& f) noexcept {
   const float r = static_cast<float>(v);
-  if (!std::isfinite(r)) f.raise(ErrOverflow);
+  if (!IsFinite(r)) f.raise(ErrOverflow);
   return r;
 }
 

@@ -42,6 +42,42 @@ TEST(RoundEven, IsNearbyintEverywhere) {
   EXPECT_TRUE(std::isnan(vb::RoundEven(NaN)));
 }
 
+// CInt and CLng test the range before they round: they fail and round
+// exactly where rounding with nearbyint and testing the result would, at
+// the halves around both ends of each range above all.
+TEST(IntegerConversions, FailAndRoundAsNearbyintThenTheRangeTest) {
+  std::vector<double> values = {NaN, Inf, -Inf, 0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 1e300, -1e300};
+  for (double edge : {32767.0, -32768.0, 2147483647.0, -2147483648.0}) {
+    for (double d : {-2.5, -1.5, -1.0, -0.5, -0.25, 0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.5}) values.push_back(edge + d);
+    for (double half : {edge - 0.5, edge + 0.5}) {
+      values.push_back(std::nextafter(half, Inf));
+      values.push_back(std::nextafter(half, -Inf));
+    }
+  }
+  std::mt19937_64 random(6789);
+  for (int k = 0; k < 100000; ++k) {
+    const double v = std::uniform_real_distribution<double>(-3e9, 3e9)(random);
+    values.push_back(v);
+    values.push_back(std::floor(v) + 0.5);
+    values.push_back(std::floor(v / 65536) + 0.5);
+  }
+  auto expected = [](double v, double lo, double hi, double& whole) {
+    whole = std::nearbyint(v);
+    return whole >= lo && whole <= hi;
+  };
+  for (double v : values) {
+    double whole;
+    vb::Fault f;
+    const vb::Integer i = vb::CInt(v, f);
+    ASSERT_EQ(!f, expected(v, -32768, 32767, whole)) << std::hexfloat << v;
+    if (!f) ASSERT_EQ(i, whole) << std::hexfloat << v;
+    vb::Fault g;
+    const vb::Long l = vb::CLng(v, g);
+    ASSERT_EQ(!g, expected(v, -2147483648.0, 2147483647.0, whole)) << std::hexfloat << v;
+    if (!g) ASSERT_EQ(l, whole) << std::hexfloat << v;
+  }
+}
+
 // Each check records its failure in the fault and gives a value that the
 // failed step throws away; the throwing form throws the same number, and a
 // fault keeps the first failure of its step.
