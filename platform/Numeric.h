@@ -189,49 +189,21 @@ inline double Exp(double v, Fault& f) noexcept {
   return std::exp(v);
 }
 
-// The throwing forms.
-inline double Checked(double v) {
+// The throwing forms: the same checks, with the failure thrown.
+template <class Check>
+inline auto Thrown(Check check) {
   Fault f;
-  double r = Checked(v, f);
+  auto r = check(f);
   f.rethrow();
   return r;
 }
-inline Integer CInt(double v) {
-  Fault f;
-  Integer r = CInt(v, f);
-  f.rethrow();
-  return r;
-}
-inline Long CLng(double v) {
-  Fault f;
-  Long r = CLng(v, f);
-  f.rethrow();
-  return r;
-}
-inline Single CSng(double v) {
-  Fault f;
-  Single r = CSng(v, f);
-  f.rethrow();
-  return r;
-}
-inline double Div(double a, double b) {
-  Fault f;
-  double r = Div(a, b, f);
-  f.rethrow();
-  return r;
-}
-inline double Log(double v) {
-  Fault f;
-  double r = Log(v, f);
-  f.rethrow();
-  return r;
-}
-inline double Exp(double v) {
-  Fault f;
-  double r = Exp(v, f);
-  f.rethrow();
-  return r;
-}
+inline double Checked(double v) { return Thrown([v](Fault& f) { return Checked(v, f); }); }
+inline Integer CInt(double v) { return Thrown([v](Fault& f) { return CInt(v, f); }); }
+inline Long CLng(double v) { return Thrown([v](Fault& f) { return CLng(v, f); }); }
+inline Single CSng(double v) { return Thrown([v](Fault& f) { return CSng(v, f); }); }
+inline double Div(double a, double b) { return Thrown([a, b](Fault& f) { return Div(a, b, f); }); }
+inline double Log(double v) { return Thrown([v](Fault& f) { return Log(v, f); }); }
+inline double Exp(double v) { return Thrown([v](Fault& f) { return Exp(v, f); }); }
 
 inline double CDbl(double v) { return Checked(v); }
 
