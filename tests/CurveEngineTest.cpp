@@ -474,6 +474,47 @@ TEST_F(CurveEngineTest, ColourChangesInAYieldOrInTheFailureMessageColourTheNextP
     ASSERT_EQ(colours.colours[k], rightFromTheStart.colours[k]) << k;
 }
 
+// The figure's records, not only the colours, may change while the failure
+// message is up: from the next point on the points take them, as points
+// drawn with the changed records from the start.
+TEST_F(CurveEngineTest, FigureChangesInTheFailureMessageMoveTheNextPoint) {
+  auto changed = [] {
+    FigureParameters.ScaleX = 1200;
+    FigureParameters.RotationFactorY = 2;
+    FigureParameters.AmplitudeShiftY = 3;
+    TwistSettings.TwistEffect = 12;
+    TwistSettings.TwistXFac3 = 0.5f;
+    TwistSettings.TwistXFac4 = 1;
+    TwistSettings.TwistXFac5 = 1;
+  };
+  FigureParameters.StepSize = 1000;
+  ColorSettings = {};
+  ColorSettings.Red = Channel(1, 0, 255);
+  changed();
+  const std::vector<Point> expected = Run();
+
+  SetUp();
+  FigureParameters.StepSize = 1000;
+  ColorSettings = {};
+  // Maximum - Minimum beyond 16 bits fails the first point's colour; the
+  // user puts it right and changes the figure while the message is up.
+  ColorSettings.Red = Channel(1, -30000, 30000);
+  services.onMessage = [&] {
+    ColorSettings.Red = Channel(1, 0, 255);
+    changed();
+  };
+  BeginColourRun();
+  const std::vector<Point> points = Run();
+  ASSERT_EQ(services.messages.size(), 1u);
+  ASSERT_EQ(points.size(), expected.size());
+  EXPECT_EQ(points[0].x, 2 * 1851 + 250);  // drawn before the change
+  EXPECT_NE(points[0].x, expected[0].x);
+  for (size_t k = 1; k < points.size(); ++k) {
+    ASSERT_EQ(points[k].x, expected[k].x) << k;
+    ASSERT_EQ(points[k].y, expected[k].y) << k;
+  }
+}
+
 // A colour that ignores the position needs no colour coordinates, but where
 // they fail (a window of width 0, a position far beyond the float range)
 // the colour step still fails and CurrentColor keeps what it held.
