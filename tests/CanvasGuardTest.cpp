@@ -394,12 +394,13 @@ class PlotterGuard : public ::testing::Test, protected TestWindows {
     PlotterState.LineAnchorY = s.anchor ? 5200 : -1;
     PlotterState.LastPenX = PlotterState.LastPenY = -999;
     DrawingRunState.PreviewActive = s.preview;
-    Long colour = 0x2040ff;
+    // Unsigned, so the sequence wraps instead of overflowing a Long.
+    std::uint32_t colour = 0x2040ff;
     for (auto [x, y] : Figure()) {
-      colour = (colour * 69069 + 1) & 0xffffff;
+      colour = (colour * 69069u + 1u) & 0xffffffu;
       int error = 0;
       try {
-        tegn->CycloPSet(x, y, colour);
+        tegn->CycloPSet(x, y, static_cast<Long>(colour));
       } catch (const vb::Error& e) {
         error = e.number();
         if (!s.preview && s.divisorLarge != 0) ++failures;
