@@ -12,6 +12,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
+    ++lastResortCatches_;
     ReportUnhandled(std::current_exception());
     return false;
   }

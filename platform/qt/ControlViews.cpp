@@ -107,16 +107,18 @@ void ControlBinding::modelChanged() {
 }
 
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-      if (model_ && widget_) mouse(static_cast<QWidget*>(watched), event);
-      break;
-    default:
-      break;
-  }
-  return false;
+  return GuardedOr(false, [&] {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        if (model_ && widget_) mouse(static_cast<QWidget*>(watched), event);
+        break;
+      default:
+        break;
+    }
+    return false;
+  });
 }
 
 void ControlBinding::mouse(QWidget* source, QEvent* event) {
@@ -224,52 +226,54 @@ TextKeyRole RoleOfTextKey(int key, Qt::KeyboardModifiers modifiers, const QStrin
 }
 
 void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
-  switch (RoleOfTextKey(event->key(), event->modifiers(), event->text())) {
-    case TextKeyRole::NotForTheBox:
-      event->ignore();
-      return;
-    case TextKeyRole::Editing:
+  Guarded([&] {
+    switch (RoleOfTextKey(event->key(), event->modifiers(), event->text())) {
+      case TextKeyRole::NotForTheBox:
+        event->ignore();
+        return;
+      case TextKeyRole::Editing:
+        QLineEdit::keyPressEvent(event);
+        return;
+      case TextKeyRole::Typed:
+        break;
+    }
+    TextBox* model = textBox();
+    if (!model || !model->onKeyPress) {
       QLineEdit::keyPressEvent(event);
       return;
-    case TextKeyRole::Typed:
-      break;
-  }
-  TextBox* model = textBox();
-  if (!model || !model->onKeyPress) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  const QString text = event->text();
-  QString result;
-  bool changed = false;
-  for (char32_t code : text.toUcs4()) {
-    TextBox* m = textBox();
-    int out = 0;
-    bool ok = false;
-    Guarded([&] {
-      out = m->filterKey(static_cast<int>(code));
-      ok = true;
-    });
-    if (!textBox()) return;  // the filter closed the window
-    if (!ok) out = 0;    // a failing filter lets nothing through
-    if (out != static_cast<int>(code)) changed = true;
-    if (out > 0) {
-      char32_t c = static_cast<char32_t>(out);
-      result += QString::fromUcs4(&c, 1);
     }
-  }
-  if (!changed) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  if (result.isEmpty()) {
-    event->accept();
-    return;
-  }
-  QKeyEvent substitute(QEvent::KeyPress, KeyForCode(result.toUcs4().front()), event->modifiers(),
-                       result, event->isAutoRepeat(), static_cast<ushort>(event->count()));
-  QLineEdit::keyPressEvent(&substitute);
-  event->setAccepted(substitute.isAccepted());
+    const QString text = event->text();
+    QString result;
+    bool changed = false;
+    for (char32_t code : text.toUcs4()) {
+      TextBox* m = textBox();
+      int out = 0;
+      bool ok = false;
+      Guarded([&] {
+        out = m->filterKey(static_cast<int>(code));
+        ok = true;
+      });
+      if (!textBox()) return;  // the filter closed the window
+      if (!ok) out = 0;    // a failing filter lets nothing through
+      if (out != static_cast<int>(code)) changed = true;
+      if (out > 0) {
+        char32_t c = static_cast<char32_t>(out);
+        result += QString::fromUcs4(&c, 1);
+      }
+    }
+    if (!changed) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    if (result.isEmpty()) {
+      event->accept();
+      return;
+    }
+    QKeyEvent substitute(QEvent::KeyPress, KeyForCode(result.toUcs4().front()), event->modifiers(),
+                         result, event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QLineEdit::keyPressEvent(&substitute);
+    event->setAccepted(substitute.isAccepted());
+  });
 }
 
 void RunEditMenu(QLineEdit* edit, QContextMenuEvent* event) {
@@ -279,18 +283,22 @@ void RunEditMenu(QLineEdit* edit, QContextMenuEvent* event) {
   delete menu.data();  // null when the box went, and its menu with it
 }
 
-void TextBoxEdit::contextMenuEvent(QContextMenuEvent* event) { RunEditMenu(this, event); }
+void TextBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
+  Guarded([&] { RunEditMenu(this, event); });
+}
 
 void TextBoxEdit::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  TextBox* model = textBox();
-  // Focus that leaves with the whole window, or for a context menu, has not
-  // left the box.
-  if (!model || event->reason() == Qt::ActiveWindowFocusReason ||
-      event->reason() == Qt::PopupFocusReason)
-    return;
-  auto fn = model->onLostFocus;
-  if (fn) Guarded(fn);
+  Guarded([&] {
+    QLineEdit::focusOutEvent(event);
+    TextBox* model = textBox();
+    // Focus that leaves with the whole window, or for a context menu, has not
+    // left the box.
+    if (!model || event->reason() == Qt::ActiveWindowFocusReason ||
+        event->reason() == Qt::PopupFocusReason)
+      return;
+    auto fn = model->onLostFocus;
+    if (fn) fn();
+  });
 }
 
 namespace {
@@ -304,9 +312,9 @@ class TextBoxBinding : public ControlBinding {
     edit->setAcceptDrops(false);
     // textChanged, not textEdited: code writes and typing alike reach the
     // model, which ignores a write of the text it already holds.
-    QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) {
+    QObject::connect(edit, &QLineEdit::textChanged, this, GuardedSlot([this](const QString& t) {
       toModel<TextBox>([&](TextBox& m) { m.setText(ToStdString(t)); });
-    });
+    }));
   }
  protected:
   void applyColors(QPalette& p, Color fore, Color back) override { applyEditColors(p, fore, back); }
@@ -350,9 +358,9 @@ class CaptionFit {
 class CheckBoxBinding : public ControlBinding {
  public:
   CheckBoxBinding(CheckBox& m, TriStateCheckBox* box) : ControlBinding(m, box), box_(box) {
-    QObject::connect(box, &QCheckBox::stateChanged, this, [this](int state) {
+    QObject::connect(box, &QCheckBox::stateChanged, this, GuardedSlot([this](int state) {
       toModel<CheckBox>([&](CheckBox& m) { m.setValue(FromQtCheckState(state)); });
-    });
+    }));
   }
 
  protected:
@@ -388,8 +396,10 @@ class ShortBarStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_ScrollBarSliderMin) return 8;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    return GuardedOr(0, [&] {
+      if (metric == PM_ScrollBarSliderMin) return 8;
+      return QProxyStyle::pixelMetric(metric, option, widget);
+    });
   }
 };
 
@@ -411,9 +421,9 @@ class ScrollBarBinding : public ControlBinding {
     // notify at once.
     bar->setTracking(false);
     bar->setInvertedControls(false);
-    QObject::connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
+    QObject::connect(bar, &QScrollBar::valueChanged, this, GuardedSlot([this](int v) {
       toModel<ScrollBar>([&](ScrollBar& m) { m.setValue(reversed_ ? -v : v); });
-    });
+    }));
   }
 
  protected:
@@ -447,15 +457,19 @@ class ListEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (RoleOfTextKey(event->key(), event->modifiers(), event->text()) ==
-        TextKeyRole::NotForTheBox) {
-      // Left to the list itself, which opens on Alt+Down.
-      event->ignore();
-      return;
-    }
-    QLineEdit::keyPressEvent(event);
+    Guarded([&] {
+      if (RoleOfTextKey(event->key(), event->modifiers(), event->text()) ==
+          TextKeyRole::NotForTheBox) {
+        // Left to the list itself, which opens on Alt+Down.
+        event->ignore();
+        return;
+      }
+      QLineEdit::keyPressEvent(event);
+    });
   }
-  void contextMenuEvent(QContextMenuEvent* event) override { RunEditMenu(this, event); }
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    Guarded([&] { RunEditMenu(this, event); });
+  }
 };
 
 // An entry of an open list is picked with the left button only.
@@ -465,14 +479,16 @@ class LeftButtonPicks : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
-      default:
-        return false;
-    }
+    return GuardedOr(false, [&] {
+      switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+          return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+        default:
+          return false;
+      }
+    });
   }
 };
 
@@ -488,13 +504,13 @@ class ComboBoxBinding : public ControlBinding {
     combo->setCompleter(nullptr);
     combo->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
     watch(combo->lineEdit());
-    QObject::connect(combo, &QComboBox::activated, this, [this](int i) {
+    QObject::connect(combo, &QComboBox::activated, this, GuardedSlot([this](int i) {
       toModel<ComboBox>([&](ComboBox& m) { m.setListIndex(i); });
-    });
+    }));
     // Typed text only: the model itself reports its own writes.
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this, GuardedSlot([this](const QString& t) {
       toModel<ComboBox>([&](ComboBox& m) { m.setText(ToStdString(t)); });
-    });
+    }));
   }
 
  protected:
@@ -538,12 +554,14 @@ class CommandButtonWidget : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !(event->modifiers() & ~Qt::KeypadModifier)) {
-      click();
-      return;
-    }
-    QPushButton::keyPressEvent(event);
+    Guarded([&] {
+      if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+          !(event->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        return;
+      }
+      QPushButton::keyPressEvent(event);
+    });
   }
 };
 
@@ -551,11 +569,9 @@ class ButtonBinding : public ControlBinding {
  public:
   ButtonBinding(CommandButton& m, QPushButton* button) : ControlBinding(m, button), button_(button) {
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, this, [this] {
-      if (!model_) return;
-      auto* m = static_cast<CommandButton*>(model_);
-      Guarded([&] { m->click(); });
-    });
+    QObject::connect(button, &QPushButton::clicked, this, GuardedSlot([this] {
+      if (model_) static_cast<CommandButton*>(model_)->click();
+    }));
   }
 
  protected:
@@ -589,8 +605,9 @@ class LabelBinding : public ControlBinding {
     // shown and enabled, as an access key was; a letter that several
     // captions share takes the focus to each of them in turn.
     accessKey_->setContext(Qt::WindowShortcut);
-    QObject::connect(accessKey_, &QShortcut::activated, this, [this] { passFocusOn(); });
-    QObject::connect(accessKey_, &QShortcut::activatedAmbiguously, this, [this] { passFocusOn(); });
+    QObject::connect(accessKey_, &QShortcut::activated, this, GuardedSlot([this] { passFocusOn(); }));
+    QObject::connect(accessKey_, &QShortcut::activatedAmbiguously, this,
+                     GuardedSlot([this] { passFocusOn(); }));
   }
 
  protected:
@@ -674,37 +691,43 @@ QRect TriStateCheckBox::textRect() const {
 }
 
 void TriStateCheckBox::paintEvent(QPaintEvent*) {
-  QStylePainter p(this);
-  QStyleOptionButton opt;
-  initStyleOption(&opt);
-  QStyleOptionButton square = opt;
-  square.rect = indicatorRect();
-  square.text.clear();
-  p.drawPrimitive(QStyle::PE_IndicatorCheckBox, square);
+  Guarded([&] {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QStyleOptionButton square = opt;
+    square.rect = indicatorRect();
+    square.text.clear();
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, square);
 
-  if (text().isEmpty()) return;
-  const QRect area = textRect();
-  if (area.isEmpty()) return;
-  int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-  if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this)) flags |= Qt::TextHideMnemonic;
-  if (HoldsTwoLines(font(), area.height())) flags |= Qt::TextWordWrap;
-  p.save();
-  p.setClipRect(area);
-  style()->drawItemText(&p, area, flags, opt.palette, isEnabled(), text(), foregroundRole());
-  p.restore();
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = fontMetrics().boundingRect(area, flags, text()).adjusted(-1, 0, 1, 0) & rect();
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-  }
+    if (text().isEmpty()) return;
+    const QRect area = textRect();
+    if (area.isEmpty()) return;
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this)) flags |= Qt::TextHideMnemonic;
+    if (HoldsTwoLines(font(), area.height())) flags |= Qt::TextWordWrap;
+    p.save();
+    p.setClipRect(area);
+    style()->drawItemText(&p, area, flags, opt.palette, isEnabled(), text(), foregroundRole());
+    p.restore();
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = fontMetrics().boundingRect(area, flags, text()).adjusted(-1, 0, 1, 0) & rect();
+      p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  });
 }
 
-bool TriStateCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool TriStateCheckBox::hitButton(const QPoint& pos) const {
+  return GuardedOr(false, [&] { return rect().contains(pos); });
+}
 
 void TriStateCheckBox::nextCheckState() {
   // The grayed state is for code only; a click from it unchecks.
-  setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+  Guarded([&] {
+    setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+  });
 }
 
 Qt::CheckState ToQtCheckState(int value) {

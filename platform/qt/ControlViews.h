@@ -49,8 +49,7 @@ class ControlBinding : public QObject, public View {
   template <class M, class F>
   void toModel(F&& change) {
     if (applying_ || !model_) return;
-    M& m = *static_cast<M*>(model_);
-    Guarded([&] { change(m); });
+    change(*static_cast<M*>(model_));
   }
   // Kinds that edit text paint it on their base, not on the window colour.
   static void applyEditColors(QPalette& p, Color fore, Color back);

@@ -60,7 +60,7 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(&form) {
   setFont(f);
 
   repaintTimer_.setSingleShot(true);
-  connect(&repaintTimer_, &QTimer::timeout, this, &FormWindow::flushCanvas);
+  connect(&repaintTimer_, &QTimer::timeout, this, GuardedSlot([this] { flushCanvas(); }));
   sinceRepaint_.start();
   form.canvas.takeDirty();  // the first paint shows everything anyway
   form.canvas.onDirty = [this] { canvasDirty(); };
@@ -72,10 +72,10 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(&form) {
   returnKey_->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
                        QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
   returnKey_->setContext(Qt::WindowShortcut);
-  connect(returnKey_, &QShortcut::activated, this, [this] { pressRole(false); });
+  connect(returnKey_, &QShortcut::activated, this, GuardedSlot([this] { pressRole(false); }));
   escapeKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escapeKey_->setContext(Qt::WindowShortcut);
-  connect(escapeKey_, &QShortcut::activated, this, [this] { pressRole(true); });
+  connect(escapeKey_, &QShortcut::activated, this, GuardedSlot([this] { pressRole(true); }));
 
   setWindowTitle(ToQString(form.caption()));
   syncControls();
@@ -215,7 +215,7 @@ void FormWindow::pressRole(bool cancel) {
   }
   if (!target) target = cancel ? form_->cancelButton() : form_->defaultButton();
   if (!Usable(target)) return;
-  Guarded([&] { target->click(); });
+  target->click();
 }
 
 void FormWindow::showForm() {
@@ -226,7 +226,7 @@ void FormWindow::showForm() {
   show();
   followWindow();
   // Some window managers report their border only once the window is up.
-  QTimer::singleShot(0, this, [this] { followWindow(); });
+  QTimer::singleShot(0, this, GuardedSlot([this] { followWindow(); }));
 }
 
 void FormWindow::hideForm() { hide(); }
@@ -270,24 +270,26 @@ void FormWindow::flushCanvas() {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  const QRect area = event->rect();
-  if (!form_) {
-    p.fillRect(area, palette().window());
-    return;
-  }
-  const Canvas& canvas = form_->canvas;
-  const Bitmap& b = canvas.shown();
-  QRect src = area & QRect(0, 0, std::min(b.width, canvas.widthPx()),
-                           std::min(b.height, canvas.heightPx()));
-  if (!src.isEmpty() && b.pixels.size() >= static_cast<std::size_t>(b.width) * b.height) {
-    // Wraps the pixels without copying them; the image lives only here.
-    QImage image(reinterpret_cast<const uchar*>(b.pixels.data()), b.width, b.height,
-                 static_cast<qsizetype>(b.width) * 4, QImage::Format_RGB32);
-    p.drawImage(src.topLeft(), image, src);
-  }
-  const QColor back = ToQColor(canvas.backColor());
-  for (const QRect& r : QRegion(area) - QRegion(src)) p.fillRect(r, back);
+  Guarded([&] {
+    QPainter p(this);
+    const QRect area = event->rect();
+    if (!form_) {
+      p.fillRect(area, palette().window());
+      return;
+    }
+    const Canvas& canvas = form_->canvas;
+    const Bitmap& b = canvas.shown();
+    QRect src = area & QRect(0, 0, std::min(b.width, canvas.widthPx()),
+                             std::min(b.height, canvas.heightPx()));
+    if (!src.isEmpty() && b.pixels.size() >= static_cast<std::size_t>(b.width) * b.height) {
+      // Wraps the pixels without copying them; the image lives only here.
+      QImage image(reinterpret_cast<const uchar*>(b.pixels.data()), b.width, b.height,
+                   static_cast<qsizetype>(b.width) * 4, QImage::Format_RGB32);
+      p.drawImage(src.topLeft(), image, src);
+    }
+    const QColor back = ToQColor(canvas.backColor());
+    for (const QRect& r : QRegion(area) - QRegion(src)) p.fillRect(r, back);
+  });
 }
 
 void FormWindow::mouseToModel(QMouseEvent* event, int kind) {
@@ -299,47 +301,65 @@ void FormWindow::mouseToModel(QMouseEvent* event, int kind) {
   // A copy: the handler may destroy the window.
   MouseHandler fn = kind == 0 ? form_->onMouseDown : kind == 1 ? form_->onMouseMove
                                                                : form_->onMouseUp;
-  if (fn) Guarded([&] { fn(button, shift, x, y); });
+  if (fn) fn(button, shift, x, y);
 }
 
-void FormWindow::mousePressEvent(QMouseEvent* event) { mouseToModel(event, 0); }
-void FormWindow::mouseMoveEvent(QMouseEvent* event) { mouseToModel(event, 1); }
-void FormWindow::mouseReleaseEvent(QMouseEvent* event) { mouseToModel(event, 2); }
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+  Guarded([&] { mouseToModel(event, 0); });
+}
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+  Guarded([&] { mouseToModel(event, 1); });
+}
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+  Guarded([&] { mouseToModel(event, 2); });
+}
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent*) {
   // Takes the place of the second press: MouseDown, MouseUp, DblClick,
   // MouseUp, as the program expects.
-  if (!form_) return;
-  auto fn = form_->onDblClick;
-  if (fn) Guarded(fn);
+  Guarded([&] {
+    if (!form_) return;
+    auto fn = form_->onDblClick;
+    if (fn) fn();
+  });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   // Whether the window goes is the program's decision, made in its handler.
   event->ignore();
-  if (!form_) return;
-  auto fn = form_->onClose;
-  if (fn) Guarded(fn);
+  Guarded([&] {
+    if (!form_) return;
+    auto fn = form_->onClose;
+    if (fn) fn();
+  });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  followWindow();
+  Guarded([&] {
+    QWidget::moveEvent(event);
+    followWindow();
+  });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  followWindow();
+  Guarded([&] {
+    QWidget::resizeEvent(event);
+    followWindow();
+  });
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  followWindow();
+  Guarded([&] {
+    QWidget::showEvent(event);
+    followWindow();
+  });
 }
 
 void FormWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) followWindow();
+  Guarded([&] {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) followWindow();
+  });
 }
 
 }  // namespace platform::qt

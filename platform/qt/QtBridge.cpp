@@ -61,20 +61,20 @@ QString AccessKeyRichText(const std::string& caption) {
   return out;
 }
 
-void ReportUnhandled(const std::exception_ptr& e) {
-  std::string message;
+void ReportUnhandled(const std::exception_ptr& e) noexcept {
   try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& err) {
-    const vb::Error failure = vb::FailureOf(err);
-    message = "Run-time error '" + std::to_string(failure.number()) + "':\n\n" + failure.description();
-  } catch (...) {
-    message = "Run-time error";
-  }
-  try {
+    std::string message = "Run-time error";
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& err) {
+      const vb::Error failure = vb::FailureOf(err);
+      message += " '" + std::to_string(failure.number()) + "':\n\n" + failure.description();
+    } catch (...) {
+    }
     services().msgBox(message, OkOnly, "");
   } catch (...) {
-    // Nothing is left to tell the user with; the event loop must go on.
+    // Nothing is left to tell the user with, not even the memory for the
+    // text; the event loop must go on.
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/Canvas.h"
 
@@ -44,17 +45,58 @@ int ShiftCode(Qt::KeyboardModifiers m);
 // of their own.
 QString AccessKeyRichText(const std::string& caption);
 
-// Reports a failure that escaped a handler, so that it never unwinds
-// through Qt's event dispatch (which does not support exceptions).
-void ReportUnhandled(const std::exception_ptr& e);
+// No exception ever unwinds through a Qt frame. Qt does not carry
+// exceptions: its frames run no clean-ups on the way (what they hold leaks),
+// and whatever Qt was in the middle of for the event, a mouse grab, the
+// button state, enter and leave tracking, a painter, is left half done.
+// So this is the rule of platform/qt/:
+// - every Qt virtual that a class here overrides (event handlers, filters,
+//   paintEvent, style hooks, ...) runs its whole body in Guarded, or in
+//   GuardedOr when it returns a value;
+// - every slot, lambda or timer that is connected or queued here is
+//   wrapped in GuardedSlot (or runs in Guarded itself).
+// A failure is then reported where it happened, and Qt goes on as if the
+// handler had returned normally. Application::notify stays only as the last
+// net, for what Qt itself throws.
+
+// Shows a failure that no handler of the program took, as the program shows
+// such failures.
+void ReportUnhandled(const std::exception_ptr& e) noexcept;
 
 template <class F>
-void Guarded(F&& f) {
+void Guarded(F&& f) noexcept {
   try {
     f();
   } catch (...) {
     ReportUnhandled(std::current_exception());
   }
 }
+
+// The same for a handler that answers Qt: `onFailure` when it fails.
+template <class R, class F>
+R GuardedOr(R onFailure, F&& f) noexcept {
+  try {
+    return f();
+  } catch (...) {
+    ReportUnhandled(std::current_exception());
+    return onFailure;
+  }
+}
+
+// A callable for QObject::connect, QTimer and queued calls that runs `f`
+// with the signal's arguments in Guarded. It takes as many arguments as `f`
+// does, so Qt passes it what `f` asks for.
+template <class F>
+class GuardedSlot {
+ public:
+  explicit GuardedSlot(F f) : f_(std::move(f)) {}
+  template <class... A>
+  auto operator()(A&&... args) -> decltype(std::declval<F&>()(std::forward<A>(args)...), void()) {
+    Guarded([&] { f_(std::forward<A>(args)...); });
+  }
+
+ private:
+  F f_;
+};
 
 }  // namespace platform::qt

@@ -119,9 +119,8 @@ void QtServices::attach(Form& form) {
 void QtServices::endProcess() { std::_Exit(0); }
 
 void QtServices::post(std::function<void()> task) {
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [task = std::move(task)] { Guarded(task); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(QCoreApplication::instance(), GuardedSlot(std::move(task)),
+                            Qt::QueuedConnection);
 }
 
 char UserDecimalSeparator(const QLocale& locale) {

@@ -53,12 +53,15 @@ class QtViewTest : public ::testing::Test {
     return w;
   }
 
+ public:
+  // The widget that shows `c`, or null.
   template <class W = QWidget>
   static W* widgetOf(const platform::Control& c) {
     auto* b = dynamic_cast<platform::qt::ControlBinding*>(c.view);
     return b ? qobject_cast<W*>(b->widget()) : nullptr;
   }
 
+ protected:
   RecordingServices services;
 };
 
