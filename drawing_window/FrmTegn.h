@@ -27,7 +27,7 @@ class FrmTegn : public platform::Form {
   // The fill colour (the ink) as a colour value: a window-system colour
   // reference keeps its number, as the panel's frame colours do, for as
   // long as the window fills in the colour it stands for. The Ink command
-  // and parameter files set the canvas's colour itself.
+  // and the defaults and parameter files set the ink through the value.
   void setFillColorValue(platform::ColorValue v);
   platform::ColorValue fillColorValue() const;
 

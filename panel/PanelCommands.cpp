@@ -96,7 +96,9 @@ void FrmIndstil::cmdInk_Click() {
     CommonDialog1.color = static_cast<platform::Color>(DrawingColors.CurrentColor);
     CommonDialog1.dialogTitle = "Select ink color";
     if (!CommonDialog1.showColor()) return;
-    DrawingWindow().canvas.setFillColor(CommonDialog1.color);
+    // As a colour value, so that an ink chosen equal to a system colour's
+    // shade is still written as the colour chosen.
+    DrawingWindow().setFillColorValue(static_cast<platform::ColorValue>(CommonDialog1.color));
   } catch (const std::exception& e) {
     if (IsCancel(e)) return;
     Tell("Error ink color : " + PlatformTextOf(e));

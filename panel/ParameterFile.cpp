@@ -117,12 +117,16 @@ Line SignColumnSingle(Single& field) {
 }
 
 // The ink is the drawing window's fill colour, taken only while the pen
-// style offers the Ink button.
+// style offers the Ink button. It goes as a colour value, as in the defaults
+// file: an ink given as a window-system colour is written as that colour's
+// number, not the colour it stands for here, and comes back as the same
+// reference. A number that is neither an RGB colour nor a known system
+// colour fails, and the ink stays as it was.
 Line InkColour() {
-  return {[](Panel&) { return IntegerText(static_cast<Long>(frmTegn->canvas.fillColor())); },
+  return {[](Panel&) { return IntegerText(frmTegn->fillColorValue()); },
           [](Panel& p, const std::string& s) {
             if (!p.cmdInk.enabled()) return;
-            frmTegn->canvas.setFillColor(static_cast<platform::Color>(vb::CLng(vb::Val(s))));
+            frmTegn->setFillColorValue(vb::CLng(vb::Val(s)));
           }};
 }
 

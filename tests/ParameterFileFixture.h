@@ -33,6 +33,9 @@ class ScriptedServices : public machinetest::MachineServices {
   // Replaces the script when set (a dialog that fails, say).
   std::function<bool(const platform::FileRequest&, std::string&)> onChooseFile;
 
+  // What the colour dialog returns in turn; Cancel once they run out.
+  std::deque<platform::Color> colorAnswers;
+
   // One entry per curve-engine run: true for a preview.
   std::vector<bool> runs;
 
@@ -65,6 +68,13 @@ class ScriptedServices : public machinetest::MachineServices {
     chosenFiles.pop_front();
     if (!next) return false;
     chosen = *next;
+    return true;
+  }
+
+  bool chooseColor(platform::Color, const std::string&, platform::Color& chosen) override {
+    if (colorAnswers.empty()) return false;
+    chosen = colorAnswers.front();
+    colorAnswers.pop_front();
     return true;
   }
 

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ParameterFileFixture.h"
+#include "panel/DefaultsFile.h"
 
 using namespace Module1;
 using parfiletest::ParameterFilePanel;
@@ -467,6 +469,130 @@ TEST_F(ParameterFile, PatternAndInkAreTakenOnlyWhileThePenStyleShowsThem) {
     EXPECT_EQ(panel->lstPattern.listIndex(), c.taken ? 3 : 0);
     EXPECT_EQ(tegn->canvas.fillColor(), c.taken ? 255u : 0x010203u);
     EXPECT_EQ(panel->txtCycloX.text(), "0.2");
+  }
+}
+
+// --- An ink given as a window-system colour -----------------------------------
+
+class ParameterFileSystemInk : public ParameterFile {
+ protected:
+  static constexpr platform::ColorValue WindowColour = platform::SystemColorValue(5);
+  static constexpr platform::Color White = 0xffffff;  // what it stands for here
+
+  // A start whose defaults file gives the ink as the window colour, with a
+  // pen style that offers the Ink button.
+  void SetUp() override {
+    ParameterFile::SetUp();
+    WriteDefaultsFile(*panel);
+    auto defaults = FileLines("cyclodef.txt");
+    ASSERT_EQ(defaults.size(), 45u);
+    defaults[42] = "-2147483643 ' the window colour";
+    WriteLines("cyclodef.txt", defaults);
+    Restart();
+    panel->lstPenstyle.setListIndex(12);  // Circle
+    ASSERT_TRUE(panel->cmdInk.enabled());
+    ASSERT_EQ(tegn->fillColorValue(), WindowColour);
+    ASSERT_EQ(tegn->canvas.fillColor(), White);
+  }
+
+  // The lines of a file that the program wrote, without their CR LF.
+  std::vector<std::string> FileLines(const std::string& name) const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(name));
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      lines.push_back(l);
+    }
+    return lines;
+  }
+
+  std::string Line45(const std::string& name) const {
+    const auto lines = FileLines(name);
+    if (lines.size() != 74) return "<" + std::to_string(lines.size()) + " lines>";
+    return lines[44];
+  }
+};
+
+TEST_F(ParameterFileSystemInk, IsSavedAsItsNumberAndLoadsBackAsTheSameSystemColour) {
+  svc.chosenFiles = {PathOf("ink.par")};
+  panel->Command4.click();
+  EXPECT_EQ(Line45("ink.par"), "-2147483643");
+
+  svc.colorAnswers = {Red};
+  panel->cmdInk_Click();
+  ASSERT_EQ(tegn->fillColorValue(), static_cast<platform::ColorValue>(Red));
+
+  svc.chosenFiles = {PathOf("ink.par")};
+  panel->Command5.click();
+  EXPECT_EQ(tegn->fillColorValue(), WindowColour);
+  EXPECT_EQ(tegn->canvas.fillColor(), White);
+  EXPECT_TRUE(svc.boxes.empty());
+
+  // Still the reference, so the next save says so again.
+  SaveFile(PathOf("again.par"));
+  EXPECT_EQ(Line45("again.par"), "-2147483643");
+
+  // The reading on its own: a window that never had the reference takes it.
+  tegn->setFillColorValue(static_cast<platform::ColorValue>(Red));
+  WriteLines("sys.par", SampleWith(45, "-2147483643"));
+  LoadFile(PathOf("sys.par"));
+  EXPECT_EQ(tegn->fillColorValue(), WindowColour);
+  EXPECT_EQ(tegn->canvas.fillColor(), White);
+}
+
+TEST_F(ParameterFileSystemInk, AnInkChosenSinceIsSavedAndLoadedAsThatColour) {
+  struct Case {
+    const char* how;
+    std::function<void()> choose;
+    platform::Color ink;
+  };
+  const Case cases[] = {
+      {"the Ink command",
+       [this] {
+         svc.colorAnswers = {0x123456};
+         panel->cmdInk_Click();
+       },
+       0x123456},
+      {"the Ink command, the system colour's own shade",
+       [this] {
+         svc.colorAnswers = {White};
+         panel->cmdInk_Click();
+       },
+       White},
+      {"a parameter file",
+       [this] {
+         WriteLines("red.par", SampleLines());  // line 45: 255
+         LoadFile(PathOf("red.par"));
+       },
+       Red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    tegn->setFillColorValue(WindowColour);
+    c.choose();
+    SaveFile(PathOf("ink.par"));
+    EXPECT_EQ(Line45("ink.par"), std::to_string(c.ink));
+
+    tegn->setFillColorValue(WindowColour);
+    LoadFile(PathOf("ink.par"));
+    EXPECT_EQ(tegn->fillColorValue(), static_cast<platform::ColorValue>(c.ink));
+    EXPECT_EQ(tegn->canvas.fillColor(), c.ink);
+  }
+}
+
+TEST_F(ParameterFileSystemInk, ANumberThatIsNoColourLeavesTheInkAndReadingGoesOn) {
+  for (const char* line45 : {"16777216", "-5", "-2147483623" /* no such system colour */,
+                             "-2147483392" /* a reference with bits above the index */,
+                             "99999999999"}) {
+    SCOPED_TRACE(line45);
+    WriteLines("bad.par", SampleWith(45, line45));
+    LoadFile(PathOf("bad.par"));
+    EXPECT_EQ(tegn->fillColorValue(), WindowColour);
+    EXPECT_EQ(tegn->canvas.fillColor(), White);
+    EXPECT_EQ(panel->lstPattern.listIndex(), 3) << "the line before is taken";
+    EXPECT_EQ(panel->txtCycloX.text(), "0.2") << "the line after is taken";
+    EXPECT_EQ(TwistSettings.TwistYFac5, 10.0f) << "the last line is still read";
+    EXPECT_TRUE(svc.boxes.empty());
   }
 }
 
