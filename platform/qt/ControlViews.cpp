@@ -226,54 +226,56 @@ TextKeyRole RoleOfTextKey(int key, Qt::KeyboardModifiers modifiers, const QStrin
 }
 
 void TextBoxEdit::keyPressEvent(QKeyEvent* event) {
-  Guarded([&] {
-    switch (RoleOfTextKey(event->key(), event->modifiers(), event->text())) {
-      case TextKeyRole::NotForTheBox:
-        event->ignore();
-        return;
-      case TextKeyRole::Editing:
-        QLineEdit::keyPressEvent(event);
-        return;
-      case TextKeyRole::Typed:
-        break;
-    }
-    TextBox* model = textBox();
-    if (!model || !model->onKeyPress) {
+  Guarded([&] { typeKey(event); });
+}
+
+void TextBoxEdit::typeKey(QKeyEvent* event) {
+  switch (RoleOfTextKey(event->key(), event->modifiers(), event->text())) {
+    case TextKeyRole::NotForTheBox:
+      event->ignore();
+      return;
+    case TextKeyRole::Editing:
       QLineEdit::keyPressEvent(event);
       return;
+    case TextKeyRole::Typed:
+      break;
+  }
+  TextBox* model = textBox();
+  if (!model || !model->onKeyPress) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const QString text = event->text();
+  QString result;
+  bool changed = false;
+  for (char32_t code : text.toUcs4()) {
+    TextBox* m = textBox();
+    int out = 0;
+    bool ok = false;
+    Guarded([&] {
+      out = m->filterKey(static_cast<int>(code));
+      ok = true;
+    });
+    if (!textBox()) return;  // the filter closed the window
+    if (!ok) out = 0;    // a failing filter lets nothing through
+    if (out != static_cast<int>(code)) changed = true;
+    if (out > 0) {
+      char32_t c = static_cast<char32_t>(out);
+      result += QString::fromUcs4(&c, 1);
     }
-    const QString text = event->text();
-    QString result;
-    bool changed = false;
-    for (char32_t code : text.toUcs4()) {
-      TextBox* m = textBox();
-      int out = 0;
-      bool ok = false;
-      Guarded([&] {
-        out = m->filterKey(static_cast<int>(code));
-        ok = true;
-      });
-      if (!textBox()) return;  // the filter closed the window
-      if (!ok) out = 0;    // a failing filter lets nothing through
-      if (out != static_cast<int>(code)) changed = true;
-      if (out > 0) {
-        char32_t c = static_cast<char32_t>(out);
-        result += QString::fromUcs4(&c, 1);
-      }
-    }
-    if (!changed) {
-      QLineEdit::keyPressEvent(event);
-      return;
-    }
-    if (result.isEmpty()) {
-      event->accept();
-      return;
-    }
-    QKeyEvent substitute(QEvent::KeyPress, KeyForCode(result.toUcs4().front()), event->modifiers(),
-                         result, event->isAutoRepeat(), static_cast<ushort>(event->count()));
-    QLineEdit::keyPressEvent(&substitute);
-    event->setAccepted(substitute.isAccepted());
-  });
+  }
+  if (!changed) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (result.isEmpty()) {
+    event->accept();
+    return;
+  }
+  QKeyEvent substitute(QEvent::KeyPress, KeyForCode(result.toUcs4().front()), event->modifiers(),
+                       result, event->isAutoRepeat(), static_cast<ushort>(event->count()));
+  QLineEdit::keyPressEvent(&substitute);
+  event->setAccepted(substitute.isAccepted());
 }
 
 void RunEditMenu(QLineEdit* edit, QContextMenuEvent* event) {

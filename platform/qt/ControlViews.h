@@ -101,6 +101,9 @@ class TextBoxEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void typeKey(QKeyEvent* event);
 };
 
 // The line edit's own menu of editing commands, kept until its command is
